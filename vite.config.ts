@@ -1,0 +1,14 @@
+import { fileURLToPath } from "node:url";
+import react from "@vitejs/plugin-react";
+import { defineConfig } from "vite";
+
+const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
+
+export default defineConfig({
+  root: fromRoot("web"),
+  cacheDir: fromRoot("build/vite-cache"),
+  envPrefix: "TOVALI_PAGE_",
+  plugins: [react()],
+  resolve: { alias: { "@": fromRoot("web") } },
+  build: { outDir: fromRoot("build/web"), emptyOutDir: true },
+});

@@ -1,0 +1,28 @@
+import { defineConfig, mergeConfig } from "vitest/config";
+import viteConfig from "./vite.config.ts";
+
+export default mergeConfig(
+  viteConfig,
+  defineConfig({
+    test: {
+      projects: [
+        {
+          extends: true,
+          test: { name: "logic", include: ["**/*.test.ts"], setupFiles: ["fake-indexeddb/auto"] },
+        },
+        {
+          extends: true,
+          test: {
+            name: "components",
+            include: ["**/*.test.tsx"],
+            environment: "jsdom",
+            globals: true,
+            setupFiles: ["fake-indexeddb/auto"],
+          },
+        },
+      ],
+      silent: "passed-only",
+      testTimeout: 60_000,
+    },
+  }),
+);
