@@ -1,0 +1,3 @@
+export function isOnline(): boolean {
+  return globalThis.navigator?.onLine !== false;
+}

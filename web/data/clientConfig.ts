@@ -1,0 +1,28 @@
+import { injectedServerAddress } from "@/bridge/host";
+
+const LOCAL_SERVER = "http://127.0.0.1:8470";
+
+const settings: Record<string, string | undefined> = import.meta.env;
+
+const server = (injectedServerAddress() || settings.TOVALI_PAGE_SERVER || LOCAL_SERVER).replace(
+  /\/+$/,
+  "",
+);
+
+/** The build's settings; each TOVALI_PAGE_* variable replaces a default that suits the local server. */
+export const clientConfig = {
+  mode: "desktop",
+  urls: {
+    backend: `${server}/tovali`,
+    countries: settings.TOVALI_PAGE_COUNTRIES_URL || `${server}/countries`,
+  },
+  privacyPolicyUrl: settings.TOVALI_PAGE_PRIVACY_POLICY_URL || `${server}/privacy-policy`,
+  accountDeletionEmail: settings.TOVALI_PAGE_DELETION_EMAIL || "privacy@tovali.example",
+  supportEmail: settings.TOVALI_PAGE_SUPPORT_EMAIL || "support@tovali.example",
+  supportPhone: settings.TOVALI_PAGE_SUPPORT_PHONE || "+91 00000 00000",
+  /** Milliseconds between background synchronisations. */
+  synchronizeDuration: 120_000,
+  /** Milliseconds from a local progress write to its upload. */
+  progressUploadDelay: 15_000,
+  otp_test_mode: false,
+} as const;
