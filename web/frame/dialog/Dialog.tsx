@@ -1,0 +1,108 @@
+import { X } from "lucide-react";
+import { type ReactNode, type Ref, type RefObject, useEffect, useId } from "react";
+import { Dialog as AriaDialog, Modal, ModalOverlay } from "react-aria-components";
+import { IconButton } from "@/frame/controls/IconButton";
+import { focusNow } from "@/frame/focus/moveFocus";
+import { ShortcutTooltip } from "@/frame/shortcuts/ShortcutTooltip";
+import { classNames } from "@/frame/styles/classNames";
+import styles from "./Dialog.module.css";
+
+export interface DialogProps {
+  isOpen: boolean;
+  /** Called for Escape, the close button and a press outside. Without it none of them closes. */
+  onClose?: () => void;
+  title: ReactNode;
+  /** Shown first in the body, and read out with the title. */
+  description?: ReactNode;
+  /** The buttons at the foot, which stay in view while the body scrolls. */
+  actions?: ReactNode;
+  role?: "dialog" | "alertdialog";
+  /** A "drawer" stands at the window's right edge, at full height. */
+  size?: "sm" | "md" | "lg" | "xl" | "drawer";
+  /** Adds a close button of this name beside the title. */
+  closeLabel?: string;
+  /** Whether the close button shows and says its shortcut, Escape. */
+  showCloseShortcut?: boolean;
+  closeOnOutsidePress?: boolean;
+  /** What takes the focus on opening; the dialog itself by default. */
+  initialFocusRef?: RefObject<HTMLElement | null>;
+  titleRef?: Ref<HTMLHeadingElement>;
+  closeButtonRef?: Ref<HTMLButtonElement>;
+  /** Makes the body a tab stop, so that long text without controls can be scrolled by keys. */
+  focusableBody?: boolean;
+  id?: string;
+  "aria-describedby"?: string;
+  className?: string;
+  children?: ReactNode;
+}
+
+/** A modal dialog: it holds the focus while open and gives it back to its opener afterwards. */
+export function Dialog(props: DialogProps) {
+  const { isOpen, onClose, size = "md", closeOnOutsidePress = true, className } = props;
+  return (
+    <ModalOverlay
+      isOpen={isOpen}
+      onOpenChange={(open) => open || onClose?.()}
+      isDismissable={closeOnOutsidePress && onClose !== undefined}
+      isKeyboardDismissDisabled={!onClose}
+      className={styles.overlay}
+    >
+      <Modal className={classNames(styles.panel, styles[size], className)}>
+        <DialogContent {...props} />
+      </Modal>
+    </ModalOverlay>
+  );
+}
+
+function DialogContent(props: DialogProps) {
+  const { title, description, actions, children, initialFocusRef } = props;
+  const titleId = useId();
+  const descriptionId = useId();
+
+  useEffect(() => focusNow(initialFocusRef?.current), [initialFocusRef]);
+
+  return (
+    <AriaDialog
+      id={props.id}
+      role={props.role}
+      aria-labelledby={titleId}
+      aria-describedby={props["aria-describedby"] ?? (description ? descriptionId : undefined)}
+      className={styles.dialog}
+    >
+      <div className={styles.head}>
+        <h2 ref={props.titleRef} id={titleId} tabIndex={props.titleRef ? -1 : undefined}>
+          {title}
+        </h2>
+        <CloseButton {...props} />
+      </div>
+      <div className={styles.body} tabIndex={props.focusableBody ? 0 : undefined}>
+        {description && (
+          <div id={descriptionId} className={styles.description}>
+            {description}
+          </div>
+        )}
+        {children}
+      </div>
+      {actions && <div className={styles.actions}>{actions}</div>}
+    </AriaDialog>
+  );
+}
+
+function CloseButton({ closeLabel, showCloseShortcut, closeButtonRef, onClose }: DialogProps) {
+  if (!closeLabel) return null;
+  const button = (
+    <IconButton
+      ref={closeButtonRef}
+      icon={<X />}
+      label={closeLabel}
+      variant="transparent"
+      onClick={() => onClose?.()}
+    />
+  );
+  if (!showCloseShortcut) return button;
+  return (
+    <ShortcutTooltip content={`${closeLabel} (Escape)`} exposeShortcutToScreenReader>
+      {button}
+    </ShortcutTooltip>
+  );
+}

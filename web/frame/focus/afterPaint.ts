@@ -1,0 +1,10 @@
+/**
+ * Runs `action` two animation frames from now, when what was just rendered is on screen.
+ * Returns a function that cancels it, so it can be an effect's result.
+ */
+export function afterPaint(action: () => void): () => void {
+  let frame = requestAnimationFrame(() => {
+    frame = requestAnimationFrame(action);
+  });
+  return () => cancelAnimationFrame(frame);
+}
