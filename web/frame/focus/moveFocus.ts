@@ -1,4 +1,4 @@
-import { focusSafely } from "react-aria/private/interactions/focusSafely";
+import { focusSafely } from "@react-aria/interactions";
 import { announce } from "@/frame/announcer/announce";
 import { afterPaint } from "./afterPaint";
 

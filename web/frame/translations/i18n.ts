@@ -1,5 +1,6 @@
 import i18n, { type Resource } from "i18next";
 import { initReactI18next } from "react-i18next";
+import { localStore } from "@/data/browser/browserStorage";
 
 // Screens take the hook from here, so that importing one is enough to have the catalogs loaded.
 export { useTranslation } from "react-i18next";
@@ -37,27 +38,15 @@ function bundledCatalogs(): Resource {
   return catalogs;
 }
 
-function storedLanguage(): string {
-  try {
-    return localStorage.getItem(STORAGE_KEY) || "en";
-  } catch {
-    return "en";
-  }
-}
-
 /** Switches every mounted screen at once, and keeps the choice for the next start. */
 export function changeLanguage(language: Language): void {
   void i18n.changeLanguage(language);
-  try {
-    localStorage.setItem(STORAGE_KEY, language);
-  } catch {
-    // The choice then lasts as long as the page.
-  }
+  localStore.write(STORAGE_KEY, language);
 }
 
 void i18n.use(initReactI18next).init({
   resources: bundledCatalogs(),
-  lng: storedLanguage(),
+  lng: localStore.read(STORAGE_KEY) || "en",
   fallbackLng: "en",
   ns: NAMESPACES,
   defaultNS: "common",
