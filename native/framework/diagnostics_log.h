@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovali {
+
+struct DiagField {
+  /// Booleans read "true" or "false" and numbers are decimal.
+  template <typename Value>
+  DiagField(std::string key, const Value& value)
+      : key(std::move(key)), value(fmt::format("{}", value)) {}
+
+  std::string key;
+  std::string value;
+};
+
+using DiagFields = std::vector<DiagField>;
+
+/// " key=value" for each field, with nothing quoted or escaped.
+std::string format_diag_fields(const DiagFields& fields);
+
+/// Whole milliseconds since 1970 by the system clock; 0 when it reads earlier.
+std::int64_t unix_milliseconds();
+
+/// Adds the line and a line feed to folder/file under LOCALAPPDATA, or else under the temporary
+/// folder. Safe from any thread; every failure is ignored.
+void append_diagnostic_line(std::string_view folder, std::string_view file, std::string line);
+
+}  // namespace tovali

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "foundation/result.h"
+
+namespace tovali::platform {
+
+/// Use these two wherever a path meets text: the narrow encoding is not UTF-8 on Windows.
+std::filesystem::path path_from_utf8(std::string_view text);
+std::string path_to_utf8(const std::filesystem::path& path);
+
+/// Unlike their std::filesystem counterparts under MinGW, these three know network paths.
+bool is_full_path(const std::filesystem::path& path);
+std::filesystem::path normalise_path(const std::filesystem::path& path);
+/// The normalised full path with every link in its existing part followed.
+Result<std::filesystem::path> resolve_links(const std::filesystem::path& path);
+
+/// Whether two path components name the same entry: Windows ignores letter case.
+bool is_same_file_name(const std::filesystem::path& left, const std::filesystem::path& right);
+
+Result<std::string> read_file(const std::filesystem::path& path);
+
+enum class FileAccess { usual, owner_only };
+
+/// Writes a sibling, flushes it to the disk and renames it, so that a failure or a crash leaves the
+/// earlier content whole.
+Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+                               FileAccess access = FileAccess::usual);
+
+/// Replaces a file at the destination.
+Result<> move_entry(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Removes a file, a link (never what it points to) or an empty folder.
+Result<> remove_entry(const std::filesystem::path& path);
+
+/// Removes a folder with its contents, without following links.
+Result<> remove_tree(const std::filesystem::path& path);
+
+}  // namespace tovali::platform
