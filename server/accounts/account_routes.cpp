@@ -1,0 +1,138 @@
+#include "server/accounts/account_routes.h"
+
+namespace tovali::server {
+namespace {
+
+/// The user whom a request names by a contact.
+struct Addressee {
+  std::string user_id;
+  Contact contact;
+};
+
+Outcome<Addressee> find_addressee(Accounts& accounts, const Call& call, const char* field) {
+  const auto contact = parse_contact(text_member(call.body, field));
+  if (!contact) return refuse(Status::bad_request, "Please enter a valid email or phone number");
+  const auto user_id = accounts.find_user_id(*contact);
+  if (!user_id) return refuse(Status::not_found, "No account has this email or phone number");
+  return Addressee{*user_id, *contact};
+}
+
+// The password-reset screen recognises this wording.
+auto wrong_code() { return refuse(Status::bad_request, "Invalid or expired OTP"); }
+
+void add_password_routes(Router& router, Accounts& accounts) {
+  router.add("POST", "/auth/register", Access::anyone, [&](const Call& call) {
+    return accounts.create(call.body, role::learner).map([&](const std::string& id) {
+      return accounts.record(id);
+    });
+  });
+
+  router.add("POST", "/auth/login", Access::anyone, [&](const Call& call) -> Reply {
+    const auto user = find_addressee(accounts, call, "emailOrPhone");
+    if (!user || !accounts.has_password(user->user_id, text_member(call.body, "password"))) {
+      return refuse(Status::unauthorized, "User not found or invalid credentials");
+    }
+    return accounts.open_session(user->user_id);
+  });
+
+  router.add("POST", "/auth/change-password", Access::signed_in, [&](const Call& call) -> Reply {
+    if (!accounts.has_password(call.caller.user_id, text_member(call.body, "oldPassword"))) {
+      return refuse(Status::bad_request, "The current password is not correct");
+    }
+    return accounts.set_password(call.caller.user_id, text_member(call.body, "newPassword"))
+        .map(success);
+  });
+}
+
+void add_session_routes(Router& router, Accounts& accounts) {
+  router.add("POST", "/auth/logout", Access::signed_in, [&](const Call& call) {
+    accounts.close_session(call.caller.session_id);
+    return success();
+  });
+
+  router.add("GET", "/auth/getme", Access::signed_in, [&](const Call& call) {
+    return accounts.record(call.caller.user_id, call.caller.session_id);
+  });
+
+  router.add("POST", "/auth/editme", Access::signed_in, [&](const Call& call) -> Reply {
+    if (!call.body.is_array()) return refuse(Status::bad_request, "A list of changes is required");
+    for (const Json& changes : call.body) {
+      if (const Json& id = member(changes, "id"); !id.is_null() && id != call.caller.user_id) {
+        return refuse(Status::forbidden, "Only your own account can be changed");
+      }
+      if (auto edited = accounts.edit(call.caller.user_id, changes); !edited) {
+        return refusal_of(edited);
+      }
+    }
+    return accounts.record(call.caller.user_id, call.caller.session_id);
+  });
+}
+
+void add_code_routes(Router& router, Accounts& accounts, OneTimeCodes& codes) {
+  const auto add = [&](const char* path, const char* contact_field, auto handler) {
+    router.add("POST", path, Access::anyone, [&accounts, contact_field, handler](const Call& call) {
+      return find_addressee(accounts, call, contact_field).and_then([&](const Addressee& user) {
+        return Reply(handler(user, call.body));
+      });
+    });
+  };
+  const auto send = [&](Purpose purpose) {
+    return [&codes, purpose](const Addressee& user, const Json&) {
+      codes.send(user.contact.value, purpose);
+      return success();
+    };
+  };
+  const auto proves = [&](const Addressee& user, Purpose purpose, const std::string& code) {
+    const bool is_right = codes.redeem(user.contact.value, purpose, code);
+    if (is_right) accounts.mark_verified(user.contact);
+    return is_right;
+  };
+
+  add("/auth/generate-login-otp", "emailOrPhone", send(Purpose::login));
+  add("/auth/generate-verification-otp", "emailOrPhone", send(Purpose::verification));
+  add("/auth/resend-verification", "email", send(Purpose::email_link));
+
+  add("/auth/verify-login-otp", "emailOrPhone",
+      [&, proves](const Addressee& user, const Json& body) -> Reply {
+        const std::string code = text_member(body, "otp");
+        if (!proves(user, Purpose::login, code)) return wrong_code();
+        // A password reset may check its code here first, and then sends it again.
+        codes.allow(user.contact.value, Purpose::reset, code);
+        return accounts.open_session(user.user_id);
+      });
+
+  add("/auth/verify-verification-otp", "emailOrPhone",
+      [&, proves](const Addressee& user, const Json& body) -> Reply {
+        if (!proves(user, Purpose::verification, text_member(body, "otp"))) return wrong_code();
+        return accounts.record(user.user_id);
+      });
+
+  add("/auth/verify-email", "email", [proves](const Addressee& user, const Json& body) -> Reply {
+    if (proves(user, Purpose::email_link, text_member(body, "token"))) return success();
+    return refuse(Status::bad_request, "This verification link is not valid or has expired");
+  });
+
+  add("/auth/reset-password", "emailOrPhone",
+      [&, proves](const Addressee& user, const Json& body) -> Reply {
+        // In this order a password that is too short does not use up the code; a wrong code
+        // rolls the change back.
+        const auto changed = accounts.set_password(user.user_id, text_member(body, "newPassword"));
+        if (!changed) return refusal_of(changed);
+        const std::string code = text_member(body, "otp");
+        if (!proves(user, Purpose::login, code) && !proves(user, Purpose::reset, code)) {
+          return wrong_code();
+        }
+        accounts.close_all_sessions(user.user_id);
+        return success();
+      });
+}
+
+}  // namespace
+
+void add_account_routes(Router& router, Accounts& accounts, OneTimeCodes& codes) {
+  add_password_routes(router, accounts);
+  add_session_routes(router, accounts);
+  add_code_routes(router, accounts, codes);
+}
+
+}  // namespace tovali::server

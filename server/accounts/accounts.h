@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/accounts/contact.h"
+#include "server/api/caller.h"
+#include "server/api/reply.h"
+#include "server/storage/database.h"
+
+namespace tovali::server {
+
+/// Users and their signed-in sessions.
+class Accounts {
+ public:
+  explicit Accounts(Database& database) : database_(database) {}
+
+  /// The new user's id. Of `details` only name, contacts, password and custom properties count.
+  Outcome<std::string> create(const Json& details, std::string_view role);
+  /// Takes the same members as `create`, each only when present.
+  Outcome<void> edit(const std::string& user_id, const Json& changes);
+  Outcome<void> set_password(const std::string& user_id, const std::string& password);
+  void mark_verified(const Contact& contact);
+
+  std::optional<std::string> find_user_id(const Contact& contact);
+  bool has_password(const std::string& user_id, const std::string& password);
+  /// The user as clients know it.
+  Json record(const std::string& user_id, const std::string& session_id = {});
+
+  /// The answer to a sign-in: a new bearer token and the user.
+  Json open_session(const std::string& user_id);
+  void close_session(const std::string& session_id);
+  void close_all_sessions(const std::string& user_id);
+  std::optional<Caller> caller_of(const std::string& token);
+
+ private:
+  Outcome<void> set_contact(const std::string& user_id, const std::string& text, bool is_email);
+  void merge_custom_props(const std::string& user_id, const Json& changes);
+
+  Database& database_;
+};
+
+}  // namespace tovali::server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/api/caller.h"
+#include "server/api/reply.h"
+
+namespace tovali::server {
+
+using Parameters = std::map<std::string, std::string>;
+
+struct Request {
+  std::string method;
+  std::string path;
+  Parameters query;
+  std::string token;
+  std::string body;
+};
+
+/// A request that passed its route's access rule.
+struct Call {
+  Caller caller;
+  Json body;
+  /// From the path and the query; the path wins.
+  Parameters parameters;
+
+  std::string parameter(const std::string& name) const;
+};
+
+enum class Access { anyone, signed_in, author, reviewer };
+
+Outcome<void> check_access(Access access, const std::optional<Caller>& caller);
+
+class Router {
+ public:
+  using Handler = std::function<Reply(const Call&)>;
+
+  /// In a pattern ":name" takes one segment and "*name" all that follow. The first match wins.
+  void add(std::string method, std::string_view pattern, Access access, Handler handler);
+  Reply dispatch(const Request& request, const std::optional<Caller>& caller) const;
+
+ private:
+  struct Route {
+    std::string method;
+    std::vector<std::string> pattern;
+    Access access;
+    Handler handler;
+  };
+  std::vector<Route> routes_;
+};
+
+}  // namespace tovali::server
