@@ -1,5 +1,5 @@
 import { X } from "lucide-react";
-import { type ReactNode, type Ref, type RefObject, useEffect, useId } from "react";
+import { type ReactNode, type Ref, type RefObject, useEffect, useEffectEvent, useId } from "react";
 import { Dialog as AriaDialog, Modal, ModalOverlay } from "react-aria-components";
 import { IconButton } from "@/frame/controls/IconButton";
 import { focusNow } from "@/frame/focus/moveFocus";
@@ -11,14 +11,20 @@ export interface DialogProps {
   isOpen: boolean;
   /** Called for Escape, the close button and a press outside. Without it none of them closes. */
   onClose?: () => void;
+  /** Called once the dialog has left the screen, which may be later than its closing. */
+  onClosed?: () => void;
   title: ReactNode;
+  /** Stands at the end of the title's row. */
+  titleAside?: ReactNode;
   /** Shown first in the body, and read out with the title. */
   description?: ReactNode;
   /** The buttons at the foot, which stay in view while the body scrolls. */
   actions?: ReactNode;
   role?: "dialog" | "alertdialog";
-  /** A "drawer" stands at the window's right edge, at full height. */
-  size?: "sm" | "md" | "lg" | "xl" | "drawer";
+  /** A "drawer" stands at the window's right edge, at full height; "full" fills the window. */
+  size?: "sm" | "md" | "lg" | "xl" | "drawer" | "full";
+  /** Blurs the page behind, and fades in and out. */
+  blurred?: boolean;
   /** Adds a close button of this name beside the title. */
   closeLabel?: string;
   /** Whether the close button shows and says its shortcut, Escape. */
@@ -31,6 +37,8 @@ export interface DialogProps {
   /** Makes the body a tab stop, so that long text without controls can be scrolled by keys. */
   focusableBody?: boolean;
   id?: string;
+  /** The accessible name, where it differs from the title. */
+  "aria-label"?: string;
   "aria-describedby"?: string;
   className?: string;
   children?: ReactNode;
@@ -45,7 +53,7 @@ export function Dialog(props: DialogProps) {
       onOpenChange={(open) => open || onClose?.()}
       isDismissable={closeOnOutsidePress && onClose !== undefined}
       isKeyboardDismissDisabled={!onClose}
-      className={styles.overlay}
+      className={classNames(styles.overlay, props.blurred && styles.blurred)}
     >
       <Modal className={classNames(styles.panel, styles[size], className)}>
         <DialogContent {...props} />
@@ -61,11 +69,15 @@ function DialogContent(props: DialogProps) {
 
   useEffect(() => focusNow(initialFocusRef?.current), [initialFocusRef]);
 
+  const onClosed = useEffectEvent(() => props.onClosed?.());
+  useEffect(() => () => onClosed(), []);
+
   return (
     <AriaDialog
       id={props.id}
       role={props.role}
-      aria-labelledby={titleId}
+      aria-label={props["aria-label"]}
+      aria-labelledby={props["aria-label"] ? undefined : titleId}
       aria-describedby={props["aria-describedby"] ?? (description ? descriptionId : undefined)}
       className={styles.dialog}
     >
@@ -73,6 +85,7 @@ function DialogContent(props: DialogProps) {
         <h2 ref={props.titleRef} id={titleId} tabIndex={props.titleRef ? -1 : undefined}>
           {title}
         </h2>
+        {props.titleAside}
         <CloseButton {...props} />
       </div>
       <div className={styles.body} tabIndex={props.focusableBody ? 0 : undefined}>
