@@ -4,6 +4,8 @@ import viteConfig from "./vite.config.ts";
 export default mergeConfig(
   viteConfig,
   defineConfig({
+    // The packages may be a link to a folder outside the project.
+    server: { fs: { strict: false } },
     test: {
       projects: [
         {
