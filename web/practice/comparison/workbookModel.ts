@@ -1,0 +1,67 @@
+import { type CellObject, read, utils, type WorkSheet } from "@e965/xlsx";
+
+export interface CellModel {
+  row: number;
+  column: number;
+  displayText: string;
+  formula?: string;
+}
+
+export interface SheetModel {
+  name: string;
+  /** The used range; rows and columns count from 1. */
+  bounds: { minRow: number; maxRow: number; minCol: number; maxCol: number };
+  /** The cells that hold a text or a formula, by their reference, such as "B4". */
+  cells: Map<string, CellModel>;
+}
+
+export function cellReference(row: number, column: number): string {
+  return utils.encode_cell({ r: row - 1, c: column - 1 });
+}
+
+function cellDisplayText({ w: formatted, v: value, t: type }: CellObject): string {
+  if (formatted) return formatted;
+  if (type === "z" || value === undefined) return "";
+  return value instanceof Date ? value.toISOString() : String(value);
+}
+
+function sheetModelOf(name: string, sheet: WorkSheet = {}): SheetModel {
+  const { s: first, e: last } = utils.decode_range(sheet["!ref"] ?? "A1");
+  const cells = new Map<string, CellModel>();
+  for (const [reference, cell] of Object.entries<CellObject>(sheet)) {
+    if (reference.startsWith("!")) continue;
+    const { r, c } = utils.decode_cell(reference);
+    const displayText = cellDisplayText(cell);
+    if (displayText || cell.f) {
+      cells.set(reference, { row: r + 1, column: c + 1, displayText, formula: cell.f });
+    }
+  }
+  const bounds = {
+    minRow: first.r + 1,
+    maxRow: last.r + 1,
+    minCol: first.c + 1,
+    maxCol: last.c + 1,
+  };
+  return { name, bounds, cells };
+}
+
+const ZIP_START = [0x50, 0x4b, 0x03, 0x04];
+const ZIP_END = [0x50, 0x4b, 0x05, 0x06];
+/** The end record is 22 bytes long and may be followed by a comment of up to 65,535. */
+const ZIP_END_REACH = 22 + 0xffff;
+
+function isWholeZipArchive(bytes: Uint8Array): boolean {
+  const holds = (signature: number[], part: Uint8Array, at: number) =>
+    signature.every((byte, offset) => part[at + offset] === byte);
+  const tail = bytes.subarray(-ZIP_END_REACH);
+  return holds(ZIP_START, bytes, 0) && tail.some((_, at) => holds(ZIP_END, tail, at));
+}
+
+/** The worksheets of an .xlsx file, in order. Fails for any other content. */
+export function readWorkbook(bytes: Uint8Array): SheetModel[] {
+  // The reader guesses at whatever it is given, down to taking stray bytes as one cell of text.
+  if (!isWholeZipArchive(bytes)) throw new Error("The file is not a complete .xlsx workbook");
+  const workbook = read(bytes, { type: "array", cellHTML: false, sheetStubs: true, WTF: false });
+  if (workbook.bookType !== "xlsx") throw new Error("The file is not an .xlsx workbook");
+  return workbook.SheetNames.map((name) => sheetModelOf(name, workbook.Sheets[name]));
+}
