@@ -2,6 +2,12 @@ import { injectedServerAddress } from "@/bridge/host";
 
 const LOCAL_SERVER = "http://127.0.0.1:8470";
 
+const ENVIRONMENTS: Record<string, "prod" | "staging"> = {
+  prod: "prod",
+  production: "prod",
+  staging: "staging",
+};
+
 const settings: Record<string, string | undefined> = import.meta.env;
 
 const server = (injectedServerAddress() || settings.TOVALI_PAGE_SERVER || LOCAL_SERVER).replace(
@@ -11,7 +17,8 @@ const server = (injectedServerAddress() || settings.TOVALI_PAGE_SERVER || LOCAL_
 
 /** The build's settings; each TOVALI_PAGE_* variable replaces a default that suits the local server. */
 export const clientConfig = {
-  mode: "desktop",
+  mode: "desktop" as "desktop" | "web",
+  env: ENVIRONMENTS[import.meta.env.MODE] ?? "dev",
   urls: {
     backend: `${server}/tovali`,
     countries: settings.TOVALI_PAGE_COUNTRIES_URL || `${server}/countries`,
@@ -26,3 +33,7 @@ export const clientConfig = {
   progressUploadDelay: 15_000,
   otp_test_mode: false,
 } as const;
+
+export function isWebMode(): boolean {
+  return clientConfig.mode === "web";
+}
