@@ -33,7 +33,12 @@ export function AuthLayout({
   children,
 }: AuthLayoutProps) {
   const backButton = showBackButton && onBack && (
-    <IconButton icon={<ChevronLeft />} label={backAriaLabel} className={styles.back} onClick={() => onBack()} />
+    <IconButton
+      icon={<ChevronLeft />}
+      label={backAriaLabel}
+      className={styles.back}
+      onClick={() => onBack()}
+    />
   );
 
   return (
@@ -48,7 +53,11 @@ export function AuthLayout({
               <div className={styles.titleRow}>
                 {backButton}
                 {title && (
-                  <h1 ref={headingRef} tabIndex={headingRef ? -1 : undefined} className={styles.title}>
+                  <h1
+                    ref={headingRef}
+                    tabIndex={headingRef ? -1 : undefined}
+                    className={styles.title}
+                  >
                     {title}
                   </h1>
                 )}
@@ -59,7 +68,9 @@ export function AuthLayout({
           {headerContent}
           <div className={styles.content}>{children}</div>
         </div>
-        {showFooter && <p className={styles.footer}>Tovali 2.0 · Learn by listening, master by doing</p>}
+        {showFooter && (
+          <p className={styles.footer}>Tovali 2.0 · Learn by listening, master by doing</p>
+        )}
       </div>
     </section>
   );

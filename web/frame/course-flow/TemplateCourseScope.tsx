@@ -1,4 +1,11 @@
-import { type ComponentType, createContext, Fragment, type ReactNode, Suspense, useContext } from "react";
+import {
+  type ComponentType,
+  createContext,
+  Fragment,
+  type ReactNode,
+  Suspense,
+  useContext,
+} from "react";
 import { useLocation } from "react-router";
 import { LoadingIndicator } from "@/frame/controls/LoadingIndicator";
 import { isLearnerCoursePath } from "@/frame/routing/paths";
@@ -6,7 +13,8 @@ import { useCourseState } from "@/state/course/CourseStateProvider";
 import { isTemplateCourse } from "@/state/course/templateCourse";
 
 /** The provider that the screens of a template course need around them. It may load on demand. */
-export const TemplateCourseWorkflowContext = createContext<ComponentType<{ children: ReactNode }>>(Fragment);
+export const TemplateCourseWorkflowContext =
+  createContext<ComponentType<{ children: ReactNode }>>(Fragment);
 
 export function TemplateCourseScope({ children }: { children: ReactNode }) {
   const Workflow = useContext(TemplateCourseWorkflowContext);

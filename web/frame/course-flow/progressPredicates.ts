@@ -26,7 +26,11 @@ export function hasStartedCourseItem(id: string, progress: Progress, mode: Learn
 }
 
 /** Whether any module, chapter or exercise of the course has been started or completed. */
-export function hasCourseActivity(courseId: string, progress: Progress, mode: LearningMode = "learn") {
+export function hasCourseActivity(
+  courseId: string,
+  progress: Progress,
+  mode: LearningMode = "learn",
+) {
   return actionsOfMode(progress?.actions, mode).some(
     (action) => String(action.courseId) === courseId && !action.type.startsWith("COURSE_"),
   );

@@ -5,7 +5,11 @@ import type { CourseCompletion } from "@/state/course/courseContext";
 import { isTemplateCourse } from "@/state/course/templateCourse";
 import { useExerciseSessionContext } from "@/state/session/ExerciseSessionProvider";
 import { useUser } from "@/state/user/UserProvider";
-import { answerChapterCompleted, answerModuleCompleted, type CompletionPorts } from "./answerCompletion";
+import {
+  answerChapterCompleted,
+  answerModuleCompleted,
+  type CompletionPorts,
+} from "./answerCompletion";
 
 /** Turns the completions that the course machine emits into progress and its next move. */
 export function useCompletionAnswers(enabled: boolean): void {
@@ -44,7 +48,9 @@ export function useCompletionAnswers(enabled: boolean): void {
       clearChapterSessionMode(event.courseId, event.id);
       answerChapterCompleted(event, ports);
     });
-    const modules = course.on("MODULE_COMPLETED", (event) => answerModuleCompleted(event, portsFor(event)));
+    const modules = course.on("MODULE_COMPLETED", (event) =>
+      answerModuleCompleted(event, portsFor(event)),
+    );
 
     return () => {
       chapters.unsubscribe();

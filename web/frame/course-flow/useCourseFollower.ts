@@ -30,7 +30,10 @@ export function useCourseFollower(enabled: boolean): void {
     if (path) {
       void navigate(path, { replace: path === pathname });
     } else if (value === "courseSelected" && currentCourse) {
-      openCourse?.({ courseId: String(currentCourse.id), isSpellingTool: isTemplateCourse(currentCourse) });
+      openCourse?.({
+        courseId: String(currentCourse.id),
+        isSpellingTool: isTemplateCourse(currentCourse),
+      });
     }
   });
 

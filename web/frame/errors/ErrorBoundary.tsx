@@ -5,9 +5,18 @@ import { ErrorCatcher } from "./ErrorCatcher";
 import { ErrorPage, errorPageMessage } from "./ErrorPage";
 
 /** The outermost boundary: what it catches has taken the whole application down. */
-export function ErrorBoundary({ fallback, children }: { fallback?: ReactNode; children: ReactNode }) {
+export function ErrorBoundary({
+  fallback,
+  children,
+}: {
+  fallback?: ReactNode;
+  children: ReactNode;
+}) {
   return (
-    <ErrorCatcher name="ErrorBoundary" renderError={(error) => fallback ?? <FatalError error={error} />}>
+    <ErrorCatcher
+      name="ErrorBoundary"
+      renderError={(error) => fallback ?? <FatalError error={error} />}
+    >
       {children}
     </ErrorCatcher>
   );

@@ -20,7 +20,6 @@ export function Breadcrumb({ items, className }: BreadcrumbProps) {
         {items.map(({ label, to }, index) => {
           const isCurrent = index === items.length - 1;
           return (
-            // biome-ignore lint/suspicious/noArrayIndexKey: a crumb is known by its depth alone
             <li key={index} className={styles.crumb}>
               {to && !isCurrent ? (
                 <Link to={to}>{label}</Link>

@@ -35,7 +35,14 @@ export function HeaderControls(props: HeaderControlsProps) {
   return (
     <>
       {actions.map(({ label, icon, variant = "ghost", onClick, className }) => (
-        <Button key={label} aria-label={label} variant={variant} size="sm" className={className} onClick={() => onClick()}>
+        <Button
+          key={label}
+          aria-label={label}
+          variant={variant}
+          size="sm"
+          className={className}
+          onClick={() => onClick()}
+        >
           {icon ?? label}
         </Button>
       ))}
@@ -71,7 +78,12 @@ function KeyboardHelpButton() {
   const help = useKeyboardHelp();
   return (
     <ShortcutTooltip content="Keyboard Shortcuts (F1)" exposeShortcutToScreenReader>
-      <IconButton icon={<Keyboard />} label="Keyboard shortcuts" aria-haspopup="dialog" onClick={help?.openKeyboardHelp} />
+      <IconButton
+        icon={<Keyboard />}
+        label="Keyboard shortcuts"
+        aria-haspopup="dialog"
+        onClick={help?.openKeyboardHelp}
+      />
     </ShortcutTooltip>
   );
 }
@@ -84,8 +96,21 @@ function AccountMenu({ onProfileClick }: HeaderControlsProps) {
     <ProfileMenu
       trigger={<IconButton icon={<UserRound />} label="Profile menu" />}
       items={[
-        { id: "profile", type: "action", label: "Profile", icon: <UserRound />, onSelect: openProfile },
-        { id: "logout", type: "logout", label: "Logout", icon: <LogOut />, variant: "danger", separator: true },
+        {
+          id: "profile",
+          type: "action",
+          label: "Profile",
+          icon: <UserRound />,
+          onSelect: openProfile,
+        },
+        {
+          id: "logout",
+          type: "logout",
+          label: "Logout",
+          icon: <LogOut />,
+          variant: "danger",
+          separator: true,
+        },
       ]}
     />
   );

@@ -1,6 +1,7 @@
 import { Search, X } from "lucide-react";
 import { type RefObject, useRef } from "react";
 import { IconButton } from "@/frame/controls/IconButton";
+import { AnswerField } from "@/frame/forms/AnswerField";
 import { classNames } from "@/frame/styles/classNames";
 import styles from "./HeaderSearch.module.css";
 
@@ -40,29 +41,36 @@ export function HeaderSearch({
     // biome-ignore lint/a11y/useSemanticElements: <search> cannot be submitted
     <form
       role="search"
-      className={classNames(styles.form, className)}
-      data-learner-answer-field=""
+      className={className}
       onSubmit={(event) => {
         event.preventDefault();
         onSearch?.(value);
       }}
       onBlur={(event) => event.currentTarget.contains(event.relatedTarget) || onLeave?.()}
     >
-      <span tabIndex={-1} aria-hidden="true" className="sr-only" data-learner-answer-focus-proxy="" />
-      <Search aria-hidden className={styles.magnifier} />
-      <input
-        ref={input}
-        type="search"
-        aria-label={ariaLabel}
-        placeholder={placeholder}
-        value={value}
-        onChange={(event) => onChange?.(event.target.value)}
-        className={classNames("input-base", styles.input)}
-        data-learner-answer-input=""
-      />
-      {value.trim() && (
-        <IconButton icon={<X />} label={clearLabel} size="xs" variant="transparent" className={styles.clear} onClick={clear} />
-      )}
+      <AnswerField className={styles.field}>
+        <Search aria-hidden className={styles.magnifier} />
+        <input
+          ref={input}
+          type="search"
+          aria-label={ariaLabel}
+          placeholder={placeholder}
+          value={value}
+          onChange={(event) => onChange?.(event.target.value)}
+          className={classNames("input-base", styles.input)}
+          data-learner-answer-input=""
+        />
+        {value.trim() && (
+          <IconButton
+            icon={<X />}
+            label={clearLabel}
+            size="xs"
+            variant="transparent"
+            className={styles.clear}
+            onClick={clear}
+          />
+        )}
+      </AnswerField>
     </form>
   );
 }

@@ -64,7 +64,9 @@ function Heading(props: PageHeaderProps) {
   const { title, screenReaderPrefix, backButton, onBackClick, badge } = props;
   return (
     <>
-      {backButton && <HeaderBackButton {...backButton} onClick={onBackClick ?? backButton.onClick} />}
+      {backButton && (
+        <HeaderBackButton {...backButton} onClick={onBackClick ?? backButton.onClick} />
+      )}
       {title && (
         <h1
           ref={props.ref}

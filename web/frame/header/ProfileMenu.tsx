@@ -1,4 +1,10 @@
-import { type ComponentProps, cloneElement, Fragment, type ReactElement, type ReactNode } from "react";
+import {
+  type ComponentProps,
+  cloneElement,
+  Fragment,
+  type ReactElement,
+  type ReactNode,
+} from "react";
 import { useNavigate } from "react-router";
 import { classNames } from "@/frame/styles/classNames";
 import { useUser } from "@/state/user/UserProvider";
@@ -12,7 +18,11 @@ type ProfileMenuItem = {
   variant?: "danger";
   /** Draws a line above the item. */
   separator?: boolean;
-} & ({ type: "action"; onSelect: () => void } | { type: "link"; href: string } | { type: "logout" });
+} & (
+  | { type: "action"; onSelect: () => void }
+  | { type: "link"; href: string }
+  | { type: "logout" }
+);
 
 interface ProfileMenuProps {
   trigger: ReactElement<ComponentProps<"button">>;

@@ -1,4 +1,11 @@
-import { type FocusEvent, type KeyboardEvent, useCallback, useEffect, useRef, useState } from "react";
+import {
+  type FocusEvent,
+  type KeyboardEvent,
+  useCallback,
+  useEffect,
+  useRef,
+  useState,
+} from "react";
 
 /** Opening, closing and arrow keys for a box that holds a trigger button followed by its menu. */
 export function useMenuButton() {
@@ -15,7 +22,8 @@ export function useMenuButton() {
     if (!isOpen) return;
     const listening = new AbortController();
     const { signal } = listening;
-    const isOutside = ({ target }: Event) => target instanceof Node && !box.current?.contains(target);
+    const isOutside = ({ target }: Event) =>
+      target instanceof Node && !box.current?.contains(target);
     document.addEventListener("mousedown", (event) => isOutside(event) && close(), { signal });
     document.addEventListener("keydown", (event) => event.key === "Escape" && close(), { signal });
     return () => listening.abort();
@@ -34,5 +42,10 @@ export function useMenuButton() {
     if (relatedTarget && !currentTarget.contains(relatedTarget)) setOpen(false);
   }
 
-  return { isOpen, toggle: () => setOpen(!isOpen), close, boxProps: { ref: box, onKeyDown, onBlur } };
+  return {
+    isOpen,
+    toggle: () => setOpen(!isOpen),
+    close,
+    boxProps: { ref: box, onKeyDown, onBlur },
+  };
 }

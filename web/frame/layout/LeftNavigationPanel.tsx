@@ -16,7 +16,11 @@ export function LeftNavigationPanel(sidebar: Sidebar) {
 
 function Column({ collapsed, toggleCollapsed }: Sidebar) {
   return (
-    <nav id={MENU_ID} aria-label="Main navigation" className={classNames(styles.panel, collapsed && styles.collapsed)}>
+    <nav
+      id={MENU_ID}
+      aria-label="Main navigation"
+      className={classNames(styles.panel, collapsed && styles.collapsed)}
+    >
       <div className={styles.head}>
         {!collapsed && LOGO}
         <IconButton
@@ -35,12 +39,24 @@ function Column({ collapsed, toggleCollapsed }: Sidebar) {
 function Menu({ isMenuOpen, setMenuOpen }: Sidebar) {
   const close = () => setMenuOpen(false);
   return (
-    <ModalOverlay isOpen={isMenuOpen} onOpenChange={setMenuOpen} isDismissable className={styles.overlay}>
+    <ModalOverlay
+      isOpen={isMenuOpen}
+      onOpenChange={setMenuOpen}
+      isDismissable
+      className={styles.overlay}
+    >
       <Modal className={styles.slider}>
         <Dialog id={MENU_ID} aria-label="Navigation menu dialog" className={styles.panel}>
           <div className={styles.head}>
             {LOGO}
-            <IconButton autoFocus icon={<X />} label="Close navigation menu" variant="transparent" className={styles.button} onClick={close} />
+            <IconButton
+              autoFocus
+              icon={<X />}
+              label="Close navigation menu"
+              variant="transparent"
+              className={styles.button}
+              onClick={close}
+            />
           </div>
           <nav aria-label="Main navigation">
             <NavigationEntries onNavigate={close} />

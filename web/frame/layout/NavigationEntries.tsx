@@ -1,4 +1,12 @@
-import { BookOpen, History, LayoutDashboard, Library, LifeBuoy, type LucideIcon, UserRound } from "lucide-react";
+import {
+  BookOpen,
+  History,
+  LayoutDashboard,
+  Library,
+  LifeBuoy,
+  type LucideIcon,
+  UserRound,
+} from "lucide-react";
 import { Link, useLocation, useNavigate } from "react-router";
 import { CREATOR_ROOT } from "@/data/users/roles";
 import { useTranslation } from "@/frame/translations/i18n";
@@ -53,7 +61,11 @@ function LearnerEntries({ iconsOnly, onNavigate }: NavigationEntriesProps) {
     <ul className={styles.list}>
       {entries.map((entry) => (
         <li key={entry.to}>
-          <Link to={entry.to} onClick={onNavigate} {...entryProps(entry, pathname === entry.to, iconsOnly)} />
+          <Link
+            to={entry.to}
+            onClick={onNavigate}
+            {...entryProps(entry, pathname === entry.to, iconsOnly)}
+          />
         </li>
       ))}
     </ul>
@@ -63,7 +75,8 @@ function LearnerEntries({ iconsOnly, onNavigate }: NavigationEntriesProps) {
 function CreatorEntries({ iconsOnly, onNavigate }: NavigationEntriesProps) {
   const { pathname } = useLocation();
   const navigate = useNavigate();
-  const isCurrent = ({ to }: Entry) => to === CREATOR_ROOT ? pathname === to : pathname.startsWith(to);
+  const isCurrent = ({ to }: Entry) =>
+    to === CREATOR_ROOT ? pathname === to : pathname.startsWith(to);
   return (
     <nav aria-label="Course Creator Navigation">
       <ul className={styles.list}>

@@ -80,7 +80,10 @@ export function PageLayout(props: PageLayoutProps) {
                 className={styles.main}
               >
                 {topbar && <div>{topbar}</div>}
-                <div id={CONTENT_ID} className={classNames(styles.content, !isAccountFrame && contentClassName)}>
+                <div
+                  id={CONTENT_ID}
+                  className={classNames(styles.content, !isAccountFrame && contentClassName)}
+                >
                   <TemplateCourseScope>{props.children}</TemplateCourseScope>
                 </div>
               </main>

@@ -6,7 +6,11 @@ import { CREATOR_ROOT, isCreatorPath } from "@/data/users/roles";
 import { Button } from "@/frame/controls/Button";
 import { focusPageHeading } from "@/frame/focus/pageFocus";
 import { useCourseState } from "@/state/course/CourseStateProvider";
-import { consumePreviewExitPending, endCoursePreviewQuietly, markPreviewExitPending } from "./coursePreview";
+import {
+  consumePreviewExitPending,
+  endCoursePreviewQuietly,
+  markPreviewExitPending,
+} from "./coursePreview";
 import styles from "./PreviewBanner.module.css";
 
 export function PreviewBanner() {
@@ -30,7 +34,9 @@ function Banner({ courseId }: { courseId: string }) {
       void endCoursePreviewQuietly(courseId);
     } else {
       markPreviewExitPending(courseId);
-      void navigate(`${CREATOR_ROOT}/edit-course/${encodeURIComponent(courseId)}/overview`, { replace: true });
+      void navigate(`${CREATOR_ROOT}/edit-course/${encodeURIComponent(courseId)}/overview`, {
+        replace: true,
+      });
     }
   }
 

@@ -19,7 +19,8 @@ async function whatPreviewBringsIn(courseId: string): Promise<typeof broughtIn> 
   if (await appDatabase.courses.get(courseId)) return "nothing";
   // When in doubt the folder counts as there already, so that it is never deleted.
   const hasFolder =
-    !isSinglePathComponent(courseId) || (await exists(folderOf(courseId), IN_APP_DATA).catch(() => true));
+    !isSinglePathComponent(courseId) ||
+    (await exists(folderOf(courseId), IN_APP_DATA).catch(() => true));
   return hasFolder ? "records" : "recordsAndFolder";
 }
 
@@ -41,7 +42,8 @@ export async function openCoursePreview(course: CourseActor, courseId: string): 
   course.send({ type: "RELOAD_COURSES" });
   await waitFor(
     course,
-    (state) => state.matches("idle") && state.context.allCourses.some(({ id }) => String(id) === courseId),
+    (state) =>
+      state.matches("idle") && state.context.allCourses.some(({ id }) => String(id) === courseId),
     { timeout: LISTING_TIMEOUT_MS },
   );
   course.send({ type: "SELECT_COURSE", id: courseId });
@@ -63,7 +65,9 @@ export async function endCoursePreview(courseId: string): Promise<void> {
 
 /** For callers that go on whether or not the clean-up works. */
 export function endCoursePreviewQuietly(courseId: string): Promise<void> {
-  return endCoursePreview(courseId).catch((error) => console.warn("[coursePreview] clean-up failed:", error));
+  return endCoursePreview(courseId).catch((error) =>
+    console.warn("[coursePreview] clean-up failed:", error),
+  );
 }
 
 /** The preview is to end once its screens are gone, so that leaving them records nothing. */

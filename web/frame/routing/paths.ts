@@ -1,8 +1,14 @@
 import { CREATOR_ROOT, isCreatorPath } from "@/data/users/roles";
 
 const PUBLIC_AUTH_PATHS = [
-  "/login", "/login-via-otp", "/register", "/forgot-password", "/verify-account", "/verify-email",
-  "/email-verification-pending", "/delete-account",
+  "/login",
+  "/login-via-otp",
+  "/register",
+  "/forgot-password",
+  "/verify-account",
+  "/verify-email",
+  "/email-verification-pending",
+  "/delete-account",
 ];
 const LEARNER_COURSE_PATHS = ["/course", "/module", "/chapter", "/exercise", "/score"];
 

@@ -1,5 +1,20 @@
-import { createContext, type ReactNode, useContext, useLayoutEffect, useMemo, useState, useSyncExternalStore } from "react";
-import { applyTheme, onSystemThemeChange, readStoredTheme, storeTheme, systemTheme, type Theme } from "./theme";
+import {
+  createContext,
+  type ReactNode,
+  useContext,
+  useLayoutEffect,
+  useMemo,
+  useState,
+  useSyncExternalStore,
+} from "react";
+import {
+  applyTheme,
+  onSystemThemeChange,
+  readStoredTheme,
+  storeTheme,
+  systemTheme,
+  type Theme,
+} from "./theme";
 
 interface ThemeContextValue {
   theme: Theme;

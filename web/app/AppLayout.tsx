@@ -1,0 +1,31 @@
+import { Suspense } from "react";
+import { Outlet, useLocation } from "react-router";
+import { usePreviewCourseId } from "@/data/preview/usePreviewCourseId";
+import { LoadingIndicator } from "@/frame/controls/LoadingIndicator";
+import { KeyboardHelpProvider } from "@/frame/keyboard-help/KeyboardHelpProvider";
+import { SkipLink } from "@/frame/layout/SkipLink";
+import { canFollowCourseFlow } from "@/frame/preview/canFollowCourseFlow";
+import { isPublicAuthPath } from "@/frame/routing/paths";
+import { useAuthExitFocus } from "@/frame/routing/useAuthExitFocus";
+import { TemplateTableContext } from "@/frame/templates/templateRegistry";
+import { useUser } from "@/state/user/UserProvider";
+import { templates } from "./templates";
+
+/** What stays mounted while the screens come and go. */
+export function AppLayout() {
+  const { pathname } = useLocation();
+  const { user } = useUser().userState.context;
+  const seesLearnerScreens = canFollowCourseFlow(user, usePreviewCourseId());
+  useAuthExitFocus(pathname);
+
+  return (
+    <TemplateTableContext value={templates}>
+      <KeyboardHelpProvider enabled={seesLearnerScreens}>
+        <SkipLink focusAuthFirstField={isPublicAuthPath(pathname)} />
+        <Suspense fallback={<LoadingIndicator fullScreen />}>
+          <Outlet />
+        </Suspense>
+      </KeyboardHelpProvider>
+    </TemplateTableContext>
+  );
+}

@@ -1,0 +1,32 @@
+import { setCatalogLanguageSource } from "@/data/courses/catalogLanguage";
+import { AppErrorProvider } from "@/frame/errors/AppErrorProvider";
+import { ErrorBoundary } from "@/frame/errors/ErrorBoundary";
+import { ThemeProvider } from "@/frame/theme/ThemeProvider";
+import { i18n } from "@/frame/translations/i18n";
+import { CourseStateProvider } from "@/state/course/CourseStateProvider";
+import { ExerciseSessionProvider } from "@/state/session/ExerciseSessionProvider";
+import { ExerciseStateProvider } from "@/state/template-course/ExerciseStateProvider";
+import { UserProvider } from "@/state/user/UserProvider";
+import { App } from "./App";
+
+setCatalogLanguageSource(() => i18n.language);
+
+export function MainWindow() {
+  return (
+    <ThemeProvider>
+      <ErrorBoundary>
+        <AppErrorProvider>
+          <UserProvider>
+            <CourseStateProvider>
+              <ExerciseStateProvider>
+                <ExerciseSessionProvider>
+                  <App />
+                </ExerciseSessionProvider>
+              </ExerciseStateProvider>
+            </CourseStateProvider>
+          </UserProvider>
+        </AppErrorProvider>
+      </ErrorBoundary>
+    </ThemeProvider>
+  );
+}
