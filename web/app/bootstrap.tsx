@@ -1,12 +1,11 @@
 import type { ComponentType } from "react";
 import { createRoot } from "react-dom/client";
-import { platform } from "@/bridge/os";
 import { currentWindowLabel } from "@/bridge/window";
+import { isMobilePlatform } from "@/data/browser/isMobilePlatform";
 
 /** Both windows load this page, and each fetches only its own code. */
 async function applicationOfThisWindow(): Promise<ComponentType> {
-  const isMobile = platform() === "android" || platform() === "ios";
-  if (currentWindowLabel() === "panel" && !isMobile) {
+  if (currentWindowLabel() === "panel" && !isMobilePlatform()) {
     return (await import("@/practice/panel/GuidedPanelApp")).GuidedPanelApp;
   }
   return (await import("./MainWindow")).MainWindow;
