@@ -1,7 +1,10 @@
 import { render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { expect, it } from "vitest";
+import { expect, it, vi } from "vitest";
 import { InfoPopover } from "./InfoPopover";
+
+// jsdom has no CSS object, which the popover uses to find the viewport.
+vi.stubGlobal("CSS", { escape: (text: string) => text });
 
 it("keeps Tab inside the open panel and gives the focus back on Escape", async () => {
   render(<InfoPopover heading="Why?" description="Because." triggerAriaLabel="More" />);

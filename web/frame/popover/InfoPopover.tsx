@@ -1,5 +1,5 @@
 import { Info, X } from "lucide-react";
-import { type KeyboardEvent, type ReactNode, useId, useRef, useState } from "react";
+import { type ReactNode, useEffect, useEffectEvent, useId, useRef, useState } from "react";
 import { Popover, type PopoverProps } from "react-aria-components";
 import { IconButton } from "@/frame/controls/IconButton";
 import { focusNow } from "@/frame/focus/moveFocus";
@@ -52,24 +52,33 @@ export function InfoPopover(props: InfoPopoverProps) {
 function InfoPanel(props: InfoPopoverProps & { id: string; onClose: () => void }) {
   const { id, heading, description, panelClassName, onClose } = props;
   const closeButton = useRef<HTMLButtonElement>(null);
+  const panel = useRef<HTMLElement>(null);
 
-  function onKeyDown(event: KeyboardEvent<HTMLElement>) {
-    if (event.key !== "Escape" && event.key !== "Tab") return;
+  const onKeyDown = useEffectEvent((event: KeyboardEvent) => {
+    const isInside = panel.current?.contains(document.activeElement);
+    if (!isInside || (event.key !== "Escape" && event.key !== "Tab")) return;
     event.preventDefault();
     event.stopPropagation();
     if (event.key === "Escape") onClose();
-    else focusNow(event.target === closeButton.current ? event.currentTarget : closeButton.current);
-  }
+    else focusNow(event.target === closeButton.current ? panel.current : closeButton.current);
+  });
+
+  useEffect(() => {
+    focusNow(panel.current);
+    // On the window, ahead of the popover's own listener, which would let Tab out of it.
+    const listener = (event: KeyboardEvent) => onKeyDown(event);
+    window.addEventListener("keydown", listener, true);
+    return () => window.removeEventListener("keydown", listener, true);
+  }, []);
 
   return (
     <section
-      ref={focusNow}
+      ref={panel}
       id={id}
       tabIndex={-1}
       aria-labelledby={`${id}-heading`}
       aria-describedby={`${id}-description`}
       className={classNames(styles.panel, panelClassName)}
-      onKeyDown={onKeyDown}
     >
       <div className={styles.head}>
         <h3 id={`${id}-heading`}>{heading}</h3>
