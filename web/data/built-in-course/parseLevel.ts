@@ -10,6 +10,9 @@ const CHAPTER_HEADING = /^# Chapter \d+\s*$/m;
  *
  *     kind | score | WORD | clue | THREE, OTHER, WORDS
  *
+ * The other words are the wrong choices of a "spot" exercise. Elsewhere they are related words and
+ * may be left out: a chapter has one theme, so the next three of its words serve.
+ *
  * An exercise's id comes from its place in the file, so add new ones only at a chapter's end.
  */
 export function parseLevel(text: string): ExerciseSource[][] {
@@ -18,15 +21,23 @@ export function parseLevel(text: string): ExerciseSource[][] {
     chapter
       .split("\n")
       .filter((line) => line.trim())
-      .map(parseLine),
+      .map(parseLine)
+      .map(withRelatedWords),
   );
+}
+
+function withRelatedWords(source: ExerciseSource, index: number, chapter: ExerciseSource[]) {
+  if (source.others.length > 0) return source;
+  const following = [...chapter, ...chapter].slice(index + 1, index + 4);
+  return { ...source, others: following.map(({ word }) => word) };
 }
 
 function parseLine(line: string): ExerciseSource {
   const [kind = "", score, word, clue, others, ...surplus] = line
     .split("|")
     .map((field) => field.trim());
-  if (!isKind(kind) || !Number(score) || !word || !clue || !others || surplus.length > 0) {
+  const lacksChoices = kind === "spot" && !others;
+  if (!isKind(kind) || !Number(score) || !word || !clue || lacksChoices || surplus.length > 0) {
     throw new Error(`Not a spelling exercise: ${line}`);
   }
   return {
@@ -34,7 +45,7 @@ function parseLine(line: string): ExerciseSource {
     score: Number(score),
     word,
     clue,
-    others: others.split(/\s*,\s*/),
+    others: others?.split(/\s*,\s*/) ?? [],
     questionNumber: kind === "consonants" ? undefined : "Q.",
   };
 }
