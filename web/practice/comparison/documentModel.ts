@@ -71,7 +71,7 @@ function tableOf(node: DocumentNode): TableModel {
 
 export async function readDocument(bytes: Uint8Array): Promise<DocumentModel> {
   let tree: DocumentNode | undefined;
-  const { buffer } = bytes.slice();
+  const { buffer } = new Uint8Array(bytes);
   // The converter's browser build reads `arrayBuffer`, and its Node build `buffer`.
   const input = { arrayBuffer: buffer, buffer };
   await mammoth.convertToHtml(input, {

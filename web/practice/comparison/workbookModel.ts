@@ -1,4 +1,5 @@
 import { type CellObject, read, utils, type WorkSheet } from "@e965/xlsx";
+import { unzipSync, zipSync } from "fflate";
 
 export interface CellModel {
   row: number;
@@ -45,23 +46,17 @@ function sheetModelOf(name: string, sheet: WorkSheet = {}): SheetModel {
   return { name, bounds, cells };
 }
 
-const ZIP_START = [0x50, 0x4b, 0x03, 0x04];
-const ZIP_END = [0x50, 0x4b, 0x05, 0x06];
-/** The end record is 22 bytes long and may be followed by a comment of up to 65,535. */
-const ZIP_END_REACH = 22 + 0xffff;
-
-function isWholeZipArchive(bytes: Uint8Array): boolean {
-  const holds = (signature: number[], part: Uint8Array, at: number) =>
-    signature.every((byte, offset) => part[at + offset] === byte);
-  const tail = bytes.subarray(-ZIP_END_REACH);
-  return holds(ZIP_START, bytes, 0) && tail.some((_, at) => holds(ZIP_END, tail, at));
+/**
+ * The reader guesses at whatever it is given, down to taking stray bytes as one cell of text, and
+ * can spin for minutes on a damaged archive. It only gets one that was unpacked without an error.
+ */
+function repacked(archive: Uint8Array): Uint8Array {
+  return zipSync(unzipSync(archive), { level: 0 });
 }
 
 /** The worksheets of an .xlsx file, in order. Fails for any other content. */
 export function readWorkbook(bytes: Uint8Array): SheetModel[] {
-  // The reader guesses at whatever it is given, down to taking stray bytes as one cell of text.
-  if (!isWholeZipArchive(bytes)) throw new Error("The file is not a complete .xlsx workbook");
-  const workbook = read(bytes, { type: "array", cellHTML: false, sheetStubs: true, WTF: false });
+  const workbook = read(repacked(bytes), { type: "array", cellHTML: false, sheetStubs: true });
   if (workbook.bookType !== "xlsx") throw new Error("The file is not an .xlsx workbook");
   return workbook.SheetNames.map((name) => sheetModelOf(name, workbook.Sheets[name]));
 }

@@ -27,10 +27,13 @@ export function checkedPathPart(part: string): string {
   throw new Error(`"${part}" cannot be used as the name of a file or folder`);
 }
 
+export async function localDataPath(...parts: string[]): Promise<string> {
+  return joinPath(await resolveDirectory("appLocalData"), ...parts);
+}
+
 /** A full path inside a course's own folder. Fails for a part that is not one plain name. */
 export async function coursePath(courseId: string, ...parts: string[]): Promise<string> {
-  const below = [courseId, ...parts].map(checkedPathPart);
-  return joinPath(await resolveDirectory("appLocalData"), "courses", ...below);
+  return localDataPath("courses", ...[courseId, ...parts].map(checkedPathPart));
 }
 
 export function storedNameOf({ filename, ownerId }: CourseFile): string {

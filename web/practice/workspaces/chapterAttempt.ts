@@ -1,20 +1,17 @@
+import { attemptManifestPath, type ChapterAttemptRef } from "@/data/drafts/attemptArtifacts";
 import { newUuid } from "@/data/ids/newUuid";
 import type { ChapterAttemptManifest, ChapterExerciseDraft } from "@/data/records/learnDraft";
 import type { LearningMode } from "@/data/records/learningMode";
-import { coursePath } from "@/practice/course-files/coursePaths";
+import { localDataPath } from "@/practice/course-files/coursePaths";
 import { readJsonFile, writeJsonFile } from "@/practice/course-files/fileAccess";
-
-type AttemptKey = Pick<ChapterAttemptManifest, "courseId" | "chapterId" | "attemptId">;
-
-function manifestPath({ courseId, chapterId, attemptId }: AttemptKey): Promise<string> {
-  return coursePath(courseId, "workspace-meta", chapterId, `${attemptId}.json`);
-}
 
 /** Nothing for a manifest that is unreadable, of another version or of another attempt. */
 export async function loadChapterAttemptManifest(
-  key: AttemptKey,
+  key: ChapterAttemptRef,
 ): Promise<ChapterAttemptManifest | undefined> {
-  const stored = await readJsonFile<ChapterAttemptManifest>(await manifestPath(key));
+  const stored = await readJsonFile<ChapterAttemptManifest>(
+    await localDataPath(attemptManifestPath(key)),
+  );
   if (stored?.version !== 1 || stored.attemptId !== key.attemptId) return undefined;
   return { ...(stored as ChapterAttemptManifest), workspaceGroups: stored.workspaceGroups ?? {} };
 }
@@ -23,12 +20,12 @@ export async function saveChapterAttemptManifest(
   manifest: ChapterAttemptManifest,
 ): Promise<ChapterAttemptManifest> {
   const saved = { ...manifest, updatedAt: Date.now() };
-  await writeJsonFile(await manifestPath(saved), saved);
+  await writeJsonFile(await localDataPath(attemptManifestPath(saved)), saved);
   return saved;
 }
 
 export async function getOrCreateChapterAttempt(
-  { courseId, chapterId, attemptId }: AttemptKey,
+  { courseId, chapterId, attemptId }: ChapterAttemptRef,
   mode: LearningMode,
 ): Promise<ChapterAttemptManifest> {
   const key = { attemptId, courseId, chapterId };
