@@ -31,7 +31,7 @@ export function ToastArea() {
         data-react-aria-top-layer="true"
       >
         {stack.map(({ id, kind, content }) => (
-          <div key={id} className={kind === "custom" ? undefined : styles.toast}>
+          <div key={id} className={kind === "custom" ? styles.custom : styles.toast}>
             {ICONS[kind]}
             {content}
           </div>
