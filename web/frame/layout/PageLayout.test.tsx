@@ -73,6 +73,8 @@ async function open(role: UserRole, start: string, arrival = start) {
 }
 
 const page = (path: string) => screen.findByRole("heading", { name: path });
+const focusArrivesAt = (path: string) =>
+  waitFor(() => expect(document.activeElement).toBe(screen.getByRole("heading", { name: path })));
 const press = (role: string, name: string) => userEvent.click(screen.getByRole(role, { name }));
 
 beforeEach(() => {
@@ -89,8 +91,7 @@ test("follows the course from page to page, but lets the learner visit the profi
   await page("/module");
 
   await press("link", "Profile Settings");
-  const heading = await page("/profile");
-  await waitFor(() => expect(document.activeElement).toBe(heading));
+  await focusArrivesAt("/profile");
   expect(announceCoalesced).toHaveBeenLastCalledWith("spa-page-title", "/profile");
   expect([document.title, router.state.location.pathname]).toEqual(["/profile", "/profile"]);
 });
@@ -117,6 +118,8 @@ test("a creator follows the course only in a preview, which ends back at the ove
 test("signing out ends a preview", async () => {
   const { router } = await open("course_creator", "/course-creator");
   act(() => setPreviewCourseId("keys"));
+  await act(() => router.navigate("/profile"));
+  await focusArrivesAt("/profile");
   await press("button", "Profile menu");
   await press("menuitem", "Logout");
 
