@@ -1,4 +1,4 @@
-import { useEffect } from "react";
+import { Suspense, useEffect } from "react";
 import { RouterProvider } from "react-router/dom";
 import {
   installLearningEventListeners,
@@ -9,6 +9,12 @@ import { AppErrorBoundary } from "@/frame/errors/AppErrorBoundary";
 import { useEndPreviewOnSignOut } from "@/frame/preview/useEndPreviewOnSignOut";
 import { ToastArea } from "@/frame/toast/ToastArea";
 import { appRouter } from "./appRouter";
+import { onDemand } from "./onDemand";
+
+const DesktopFeatures = onDemand(
+  () => import("@/practice/desktop/DesktopFeatures"),
+  "DesktopFeatures",
+);
 
 export function App() {
   useEndPreviewOnSignOut();
@@ -24,6 +30,9 @@ export function App() {
         <RouterProvider router={appRouter} />
       </AppErrorBoundary>
       <ToastArea />
+      <Suspense>
+        <DesktopFeatures />
+      </Suspense>
     </>
   );
 }

@@ -1,8 +1,8 @@
 import { useEffect } from "react";
-import { platform } from "@/bridge/os";
 import { broadcast, speechCurrentInstruction } from "@/bridge/panelProtocol";
 import { panelAdvanceInstructionStep } from "@/bridge/shell";
 import { currentWindowLabel } from "@/bridge/window";
+import { isMobilePlatform } from "@/data/browser/isMobilePlatform";
 import { useGuidedKeys } from "@/practice/capture/guidedKeys";
 import { useGuidedKeyCapture } from "@/practice/capture/useGuidedKeyCapture";
 import { dismissGuidedPanel, listenPanelHiddenByShortcut } from "@/practice/panel/panelWindow";
@@ -13,8 +13,7 @@ import { useSpeakShortcut } from "./useSpeakShortcut";
 
 /** What only makes sense in the desktop shell's main window; mounted for the page's whole life. */
 export function DesktopFeatures() {
-  const isMobile = platform() === "android" || platform() === "ios";
-  return currentWindowLabel() === "main" && !isMobile ? <MainWindowFeatures /> : null;
+  return currentWindowLabel() === "main" && !isMobilePlatform() ? <MainWindowFeatures /> : null;
 }
 
 function MainWindowFeatures() {
