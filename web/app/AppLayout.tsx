@@ -1,5 +1,6 @@
 import { Suspense } from "react";
 import { Outlet, useLocation } from "react-router";
+import { CourseLearnerDownloadProvider } from "@/catalog/downloads/CourseLearnerDownloadProvider";
 import { usePreviewCourseId } from "@/data/preview/usePreviewCourseId";
 import { LoadingIndicator } from "@/frame/controls/LoadingIndicator";
 import { KeyboardHelpProvider } from "@/frame/keyboard-help/KeyboardHelpProvider";
@@ -21,10 +22,12 @@ export function AppLayout() {
   return (
     <TemplateTableContext value={templates}>
       <KeyboardHelpProvider enabled={seesLearnerScreens}>
-        <SkipLink focusAuthFirstField={isPublicAuthPath(pathname)} />
-        <Suspense fallback={<LoadingIndicator fullScreen />}>
-          <Outlet />
-        </Suspense>
+        <CourseLearnerDownloadProvider>
+          <SkipLink focusAuthFirstField={isPublicAuthPath(pathname)} />
+          <Suspense fallback={<LoadingIndicator fullScreen />}>
+            <Outlet />
+          </Suspense>
+        </CourseLearnerDownloadProvider>
       </KeyboardHelpProvider>
     </TemplateTableContext>
   );

@@ -1,9 +1,17 @@
 import type { ComponentType } from "react";
+import { ChapterPage } from "@/catalog/chapter/ChapterPage";
+import { CourseScreen } from "@/catalog/course/CourseScreen";
+import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
+import { ModulePage } from "@/catalog/module/ModulePage";
 import type { RouteName } from "./routeTable";
 
 export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   // Account
   // Catalog
+  dashboard: DashboardPage,
+  course: CourseScreen,
+  module: ModulePage,
+  chapter: ChapterPage,
   // Exercises
   // Results
   // Authoring

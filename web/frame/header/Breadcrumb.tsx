@@ -5,6 +5,8 @@ import styles from "./Breadcrumb.module.css";
 export interface BreadcrumbItem {
   label: string;
   to?: string;
+  /** Runs before the link is followed. */
+  onClick?: () => void;
 }
 
 interface BreadcrumbProps {
@@ -17,12 +19,14 @@ export function Breadcrumb({ items, className }: BreadcrumbProps) {
   return (
     <nav aria-label="Breadcrumb" className={className}>
       <ol className={styles.trail}>
-        {items.map(({ label, to }, index) => {
+        {items.map(({ label, to, onClick }, index) => {
           const isCurrent = index === items.length - 1;
           return (
             <li key={index} className={styles.crumb}>
               {to && !isCurrent ? (
-                <Link to={to}>{label}</Link>
+                <Link to={to} onClick={onClick}>
+                  {label}
+                </Link>
               ) : (
                 <span aria-current={isCurrent ? "page" : undefined}>{label}</span>
               )}

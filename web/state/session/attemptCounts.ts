@@ -36,9 +36,3 @@ export function incrementChapterAttemptCount(
   const count = getChapterAttemptCount(counts, chapterId, mode) + 1;
   return { ...counts, [chapterId]: { learn: 0, test: 0, ...counts[chapterId], [mode]: count } };
 }
-
-export function attemptCountLabel(count: number): string {
-  const times = normaliseCount(count);
-  if (times === 0) return "You have not attempted yet";
-  return `You have attempted ${times} ${times === 1 ? "time" : "times"}`;
-}
