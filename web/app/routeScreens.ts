@@ -3,6 +3,7 @@ import { ChapterPage } from "@/catalog/chapter/ChapterPage";
 import { CourseScreen } from "@/catalog/course/CourseScreen";
 import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
 import { ModulePage } from "@/catalog/module/ModulePage";
+import { ExercisePage } from "@/player/page/ExercisePage";
 import type { RouteName } from "./routeTable";
 
 export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
@@ -13,6 +14,7 @@ export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   module: ModulePage,
   chapter: ChapterPage,
   // Exercises
+  exercise: ExercisePage,
   // Results
   // Authoring
   // Help

@@ -1,0 +1,19 @@
+import { sessionStore } from "@/data/browser/browserStorage";
+import type { LearningMode } from "@/data/records/learningMode";
+import type { UserId } from "@/data/records/user";
+
+export interface SpellingAttempt {
+  userId: UserId;
+  courseId: string;
+  chapterId: string;
+  mode: LearningMode;
+}
+
+/** Where the result screen keeps the moment that tells one spelling attempt from the next. */
+export function completionTimeKey({ userId, courseId, chapterId, mode }: SpellingAttempt): string {
+  return `tovali.stAttempt.completedAt:${userId}:${courseId}:${chapterId}:${mode}`;
+}
+
+export function clearSpellingCompletionTime(attempt: SpellingAttempt): void {
+  sessionStore.remove(completionTimeKey(attempt));
+}
