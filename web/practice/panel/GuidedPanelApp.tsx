@@ -17,6 +17,7 @@ export function GuidedPanelApp() {
 
   return (
     <main className={styles.panel}>
+      <h1 className="sr-only">Guided steps</h1>
       {mode === null && <p>Waiting...</p>}
       {mode === "guided" && <InstructionView instruction={instruction} />}
       {mode === "flight" && (
