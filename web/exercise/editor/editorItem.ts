@@ -1,0 +1,57 @@
+import type { ActionStep } from "@/data/records/actionStep";
+import type { SubQuestion, SystemPreStep } from "@/data/records/exercise";
+import type { DynamicAnswerFields } from "./dynamicAnswerItem";
+import type { WorkbookFields } from "./workbookSharing";
+
+export type ConceptualType = "mcq_single" | "mcq_multiple" | "true_false" | "short_answer";
+
+export interface CommonItemFields {
+  id: string;
+  question: string;
+  description: string;
+  /** The marks, as the text of the form's field. */
+  score: string;
+  notes: string;
+  /** Set when a payload is built. */
+  orderIndex?: number;
+}
+
+export interface EditorOption {
+  id?: string;
+  text: string;
+  isCorrect: boolean;
+}
+
+export interface ConceptualItem extends CommonItemFields {
+  kind: "conceptual";
+  type: ConceptualType;
+  options?: EditorOption[];
+  correctAnswer?: string;
+  /** The expected text of a short answer. */
+  answer?: string;
+}
+
+export interface EditorValidation {
+  enabled: boolean;
+  validatorFn: string;
+  validationArgs: unknown;
+}
+
+export interface ActionItem extends CommonItemFields, WorkbookFields {
+  kind: "actionBased";
+  steps: ActionStep[];
+  systemPreSteps: SystemPreStep[];
+  skipValidation: boolean;
+  subQuestionEnabled: boolean;
+  subQuestion: SubQuestion | null;
+  validation: EditorValidation;
+}
+
+export interface DynamicAnswerItem extends DynamicAnswerFields {
+  kind: "dynamicAnswer";
+}
+
+/** One exercise as the authoring forms hold it. */
+export type ExerciseEditorItem = ConceptualItem | ActionItem | DynamicAnswerItem;
+
+export const hasQuestionText = (item: { question?: string }) => Boolean(item.question?.trim());
