@@ -117,6 +117,8 @@ export interface ChapterCustom {
   subModuleId?: string;
   duration?: string | number;
   reviewAndReflections?: ChapterReviewEntry[];
+  /** An older name of `reviewAndReflections`. */
+  reviewAndReflect?: ChapterReviewEntry[];
 }
 
 export interface ChapterRecord {

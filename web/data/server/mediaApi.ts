@@ -49,6 +49,13 @@ export async function uploadFileToPresignedUrl(
   throw new Error(`Upload failed: ${response.status} ${response.statusText}. ${text}`);
 }
 
+/** Stores the file, and gives the key by which records refer to it. */
+export async function uploadMedia(file: File, kind: UploadKind): Promise<string> {
+  const { uploadUrl, key, contentType } = await generatePresignedUrl(file.name, kind);
+  await uploadFileToPresignedUrl(file, uploadUrl, contentType);
+  return key;
+}
+
 /** A short-lived address of a stored file. */
 export async function getMediaUrl(mediaKey: string): Promise<string> {
   try {

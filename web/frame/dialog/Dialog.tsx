@@ -37,6 +37,7 @@ export interface DialogProps {
   /** Makes the body a tab stop, so that long text without controls can be scrolled by keys. */
   focusableBody?: boolean;
   id?: string;
+  titleId?: string;
   /** The accessible name, where it differs from the title. */
   "aria-label"?: string;
   "aria-describedby"?: string;
@@ -62,9 +63,13 @@ export function Dialog(props: DialogProps) {
   );
 }
 
+/** The library leaves the attribute out; screen readers and the page's shortcuts look for it. */
+const markAsModal = (dialog: HTMLElement | null) => dialog?.setAttribute("aria-modal", "true");
+
 function DialogContent(props: DialogProps) {
   const { title, description, actions, children, initialFocusRef } = props;
-  const titleId = useId();
+  const ownTitleId = useId();
+  const { titleId = ownTitleId } = props;
   const descriptionId = useId();
 
   useEffect(() => focusNow(initialFocusRef?.current), [initialFocusRef]);
@@ -74,6 +79,7 @@ function DialogContent(props: DialogProps) {
 
   return (
     <AriaDialog
+      ref={markAsModal}
       id={props.id}
       role={props.role}
       aria-label={props["aria-label"]}
