@@ -1,6 +1,7 @@
 import { fileURLToPath } from "node:url";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
+import { importTemplates } from "./tools/importTemplates.ts";
 
 const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
 
@@ -8,7 +9,7 @@ export default defineConfig({
   root: fromRoot("web"),
   cacheDir: fromRoot("build/vite-cache"),
   envPrefix: "TOVALI_PAGE_",
-  plugins: [react()],
+  plugins: [react(), importTemplates()],
   resolve: { alias: { "@": fromRoot("web") } },
   build: { outDir: fromRoot("build/web"), emptyOutDir: true },
 });
