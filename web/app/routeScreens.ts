@@ -4,7 +4,13 @@ import { CourseScreen } from "@/catalog/course/CourseScreen";
 import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
 import { ModulePage } from "@/catalog/module/ModulePage";
 import { ExercisePage } from "@/player/page/ExercisePage";
+import { onDemand } from "./onDemand";
 import type { RouteName } from "./routeTable";
+
+const CourseWizardPage = onDemand(
+  () => import("@/authoring/wizard/CourseWizardPage"),
+  "CourseWizardPage",
+);
 
 export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   // Account
@@ -17,5 +23,19 @@ export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   exercise: ExercisePage,
   // Results
   // Authoring
+  courseCreator: onDemand(
+    () => import("@/authoring/dashboard/CreatorDashboardPage"),
+    "CreatorDashboardPage",
+  ),
+  courseCreatorCourseManagement: onDemand(
+    () => import("@/authoring/dashboard/CourseManagementPage"),
+    "CourseManagementPage",
+  ),
+  courseCreatorCreateCourse: CourseWizardPage,
+  courseCreatorEditCourse: CourseWizardPage,
+  courseCreatorUnavailable: onDemand(
+    () => import("@/authoring/CreatorUnavailablePage"),
+    "CreatorUnavailablePage",
+  ),
   // Help
 };

@@ -1,0 +1,35 @@
+import { expect, it, vi } from "vitest";
+import { createChapter, createExercise, updateExercise } from "@/authoring/api/courseApi";
+import { blankModule } from "@/authoring/wizard/modules/moduleValues";
+import { blankConceptualItem } from "@/exercise/editor/blankItems";
+import { changeExerciseType } from "@/exercise/editor/exerciseType";
+import { blankChapter } from "./chapterValues";
+import { saveChapters } from "./saveChapters";
+
+vi.mock("@/authoring/api/courseApi");
+
+const module = blankModule();
+const context = { courseId: "course", modules: [module], existing: null };
+const question = (id: string) => ({ ...blankConceptualItem(id), question: id });
+const dynamic = changeExerciseType(question("dynamic"), "dynamic_desktop_count");
+const items = [question("before"), blankConceptualItem(), dynamic, question("behind")];
+const chapter = { ...blankChapter(module.id), exercises: { items } };
+
+it("creates a dynamic-answer question after its chapter, at the place that it has in the form", async () => {
+  await saveChapters([chapter], context);
+  expect(createChapter).toHaveBeenCalledBefore(vi.mocked(createExercise));
+  expect(vi.mocked(createExercise).mock.calls).toMatchObject([
+    [{ chapterId: chapter.id }, { dynamicAnswer: { id: "dynamic", orderIndex: 1 } }],
+  ]);
+  expect(vi.mocked(updateExercise).mock.calls).toMatchObject([
+    [{}, "behind", { conceptual: { orderIndex: 2 } }],
+  ]);
+});
+
+it("fails when such a question is refused, or when a chapter's place is gone", async () => {
+  vi.mocked(createExercise).mockRejectedValueOnce(new Error("Refused"));
+  await expect(saveChapters([chapter], context)).rejects.toThrow("Refused");
+  await expect(saveChapters([blankChapter("gone")], context)).rejects.toThrow(
+    "Could not find module for subModuleId: gone",
+  );
+});

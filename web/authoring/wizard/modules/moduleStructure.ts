@@ -1,0 +1,23 @@
+/** What a saved module holds: sub-modules or chapters, never both. */
+export type ModuleStructure = "submodules" | "chapters" | "empty";
+
+export const cannotSaveSubModulesWithChapters =
+  "This module already contains chapters. Remove sub-modules before saving.";
+
+function moduleStructureOf(subModules = 0, chapters = 0): ModuleStructure {
+  if (subModules > 0) return "submodules";
+  return chapters > 0 ? "chapters" : "empty";
+}
+
+export const moduleRecordStructure = (record: { submoduleIds?: string[]; chapterIds?: string[] }) =>
+  moduleStructureOf(record.submoduleIds?.length, record.chapterIds?.length);
+
+export const moduleTreeStructure = (module: { subModules: unknown[]; chapters?: unknown[] }) =>
+  moduleStructureOf(module.subModules.length, module.chapters?.length);
+
+export const canAddDirectChapter = (structure: ModuleStructure) => structure !== "submodules";
+
+export const canHaveSubModules = (structure: ModuleStructure) => structure !== "chapters";
+
+export const moduleEditLabel = (structure: ModuleStructure) =>
+  structure === "chapters" ? "Edit Module" : "Edit Module & Sub Module";
