@@ -11,6 +11,7 @@ const CONTENT_TYPES: Record<string, string> = {
   ".html": "text/html",
   ".js": "text/javascript",
   ".svg": "image/svg+xml",
+  ".webp": "image/webp",
 };
 
 /** Serves the built page on a free port, as the shell serves its embedded assets. */
