@@ -22,6 +22,11 @@ export default mergeConfig(
             setupFiles: ["fake-indexeddb/auto"],
           },
         },
+        {
+          // The data layer against the real server, which must be built first.
+          extends: true,
+          test: { name: "sync", root: import.meta.dirname, include: ["e2e/sync/*.test.ts"] },
+        },
       ],
       silent: "passed-only",
       testTimeout: 60_000,
