@@ -2,7 +2,6 @@
 
 export { createActor } from "xstate";
 export { saveAttemptHistory } from "@/data/attempts/attemptHistory";
-export { syncCoursesFromAPIAfterLogin } from "@/data/courses/catalogGate";
 export { fetchCourses } from "@/data/courses/courseQueries";
 export { syncAllCoursesFromAPI } from "@/data/courses/courseSync";
 export { appDatabase } from "@/data/database/appDatabase";
@@ -19,6 +18,6 @@ export { verifyLoginOtp } from "@/data/session/signIn";
 export { syncProgressDownstream } from "@/data/sync/progressPull";
 export { stopSyncing } from "@/data/sync/schedule";
 export { isUploading, uploadPendingProgressNow } from "@/data/sync/uploads";
-export { editUser, getActiveUser } from "@/data/users/userRows";
+export { editUser } from "@/data/users/userRows";
 export { UserStateMachine } from "@/state/user/userMachine";
 export { whenUserIdle } from "@/state/user/whenUserIdle";

@@ -5,7 +5,7 @@ import { getProgressActions } from "@/data/progress/progressQueries";
 import type { ChapterExerciseDraft } from "@/data/records/learnDraft";
 import { LEARNING_MODES, type LearningMode } from "@/data/records/learningMode";
 import type { UserId } from "@/data/records/user";
-import { signedInUserId } from "@/data/users/userRows";
+import { mostRecentUserId } from "@/data/users/userRows";
 import { deleteChapterAttemptArtifacts } from "./attemptArtifacts";
 import { clearAutoStartLearnChapter } from "./autoStartChapter";
 import {
@@ -40,7 +40,7 @@ interface LoadedDraft {
 const NO_DRAFT: LoadedDraft = { draft: null, source: "none" };
 
 const ownChapter = (courseId: string, chapterId: string): OwnedChapter => ({
-  userId: signedInUserId(),
+  userId: mostRecentUserId(),
   courseId,
   chapterId,
 });

@@ -35,7 +35,10 @@ export async function persistChapterLearnSessionFromDraft(
   userId: UserId,
   draft: ChapterExerciseDraft,
 ): Promise<void> {
-  await table.put({ ...draft, userId, syncStatus: "pending" });
+  // Dexie starts a bare request sooner than a transaction, so it could overtake an earlier clear.
+  await appDatabase.transaction("rw", table, () =>
+    table.put({ ...draft, userId, syncStatus: "pending" }),
+  );
 }
 
 /** For a draft found in the browser's storage, which may never have reached the table. */

@@ -38,7 +38,7 @@ export async function putOwnAction(action: ProgressAction): Promise<ProgressActi
   const earlier =
     occupant?.userId === action.userId ? occupant : (await meta.get(parkingKey(action)))?.action;
   const ownerHasLeft = (await appDatabase.user.get(action.userId))?.isSessionActive === 0;
-  if (ownerHasLeft && (!occupant || occupant.userId !== action.userId)) await park([action]);
+  if (ownerHasLeft && occupant?.userId !== action.userId) await park([action]);
   else await putActions([action]);
   return earlier?.courseId === action.courseId ? earlier : undefined;
 }

@@ -37,8 +37,18 @@ export const statsKey = ({ courseId, userId, mode }: ProgressScope): StatsKey =>
  * for upload: the server may know of more answers than this device.
  */
 export async function getProgressStats(scope: ProgressScope): Promise<ProgressStats> {
-  const stored = await table.get(statsKey(scope));
-  if (stored) return stored;
+  return (await table.get(statsKey(scope))) ?? createProgressStats(scope);
+}
+
+/** Gives the totals only if it had to build them, which spares reading a large record. */
+export async function createMissingProgressStats(
+  scope: ProgressScope,
+): Promise<ProgressStats | undefined> {
+  const isStored = (await table.where(":id").equals(statsKey(scope)).count()) > 0;
+  return isStored ? undefined : createProgressStats(scope);
+}
+
+async function createProgressStats(scope: ProgressScope): Promise<ProgressStats> {
   const course = await getCourseById(scope.courseId);
   const unscored = await buildUnscoredStats(scope, course?.moduleIds ?? []);
   if (!course) return unscored;
@@ -103,9 +113,10 @@ export async function consolidateExerciseScore({
 }): Promise<ProgressStats> {
   if (!exercise || typeof score !== "number") throw new Error(ErrorMessages.INVALID_EXERCISE_DATA);
   const scope = { courseId, userId, mode };
-  const initial = await getProgressStats(scope);
+  const created = await createMissingProgressStats(scope);
   return appDatabase.changeLearnerData(async () => {
-    const stats = (await table.get(statsKey(scope))) ?? initial;
+    const stats = (await table.get(statsKey(scope))) ?? created;
+    if (!stats) throw new Error(ErrorMessages.USER_PROGRESS_NOT_FOUND);
     const isRepeat = typeof previousScore === "number";
     addToTotals(
       stats,

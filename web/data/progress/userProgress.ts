@@ -9,7 +9,7 @@ import { enrolledCourseIds } from "@/data/users/productProps";
 import { getUser } from "@/data/users/userRows";
 import { putOwnAction } from "./actionRows";
 import { getCourseIdsWithProgressActions, getProgressActionsForCourse } from "./progressQueries";
-import { getProgressStats } from "./progressStats";
+import { createMissingProgressStats, getProgressStats } from "./progressStats";
 
 type KnownProgress = UserProgress | null | undefined;
 
@@ -73,7 +73,7 @@ export async function recordProgressAction({
   if (!isPreviewActive()) {
     // Totals built after the write would hold this answer before it is consolidated. A course
     // whose totals cannot be built still gets its answer stored, and fails further down.
-    await getProgressStats(row).catch(() => {});
+    await createMissingProgressStats(row).catch(() => {});
     replaced = await appDatabase.changeLearnerData(() => putOwnAction(row));
     requestUpload();
   }

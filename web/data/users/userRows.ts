@@ -6,10 +6,21 @@ import type { UserId, UserRecord } from "@/data/records/user";
 const users = appDatabase.user;
 
 let activeUserId: UserId | undefined;
+let lastActiveUserId: UserId | undefined;
+
+function noteActiveUser(id: UserId | undefined): void {
+  activeUserId = id;
+  lastActiveUserId = id ?? lastActiveUserId;
+}
 
 /** The signed-in user as last read or written, for code that cannot wait for the database. */
 export function signedInUserId(): UserId | undefined {
   return activeUserId;
+}
+
+/** The same, but after a sign-out still the user who left: whose work the closing screens hold. */
+export function mostRecentUserId(): UserId | undefined {
+  return lastActiveUserId;
 }
 
 export function getUser(userId: UserId): Promise<UserRecord | undefined> {
@@ -18,14 +29,14 @@ export function getUser(userId: UserId): Promise<UserRecord | undefined> {
 
 export async function getActiveUser(): Promise<UserRecord | undefined> {
   const user = await users.where({ isSessionActive: 1 }).first();
-  activeUserId = user?.id;
+  noteActiveUser(user?.id);
   return user;
 }
 
 /** Signs everyone out locally, without marking anything for upload. */
 export async function deactivateUsers(): Promise<void> {
   await users.where({ isSessionActive: 1 }).modify({ isSessionActive: 0 });
-  activeUserId = undefined;
+  noteActiveUser(undefined);
 }
 
 /** Stores a record as the server sent it; stored fields that it lacks are kept. */
@@ -45,7 +56,7 @@ export function editUser(
     if (!keepSyncStatus) user.syncStatus = "pending";
     if (user.isSessionActive === 1 && stored?.isSessionActive !== 1) await switchAccount(id);
     await users.put(user);
-    if (user.isSessionActive === 1) activeUserId = id;
+    if (user.isSessionActive === 1) noteActiveUser(id);
     return user;
   });
 }

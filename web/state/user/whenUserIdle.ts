@@ -2,7 +2,7 @@ import { waitFor } from "xstate";
 import type { UserActor, UserSnapshot } from "./userMachine";
 
 /** Whether no routine runs and nothing waits in the queue. */
-export function isUserIdle({ value, context }: UserSnapshot): boolean {
+function isUserIdle({ value, context }: UserSnapshot): boolean {
   const atRest = value === "unauthenticated" || value === "authenticated" || value === "enrolled";
   return atRest && context.pendingUserActions.length === 0;
 }
