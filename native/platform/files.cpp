@@ -26,13 +26,15 @@ Result<std::string> read_file(const fs::path& path) {
   return bytes;
 }
 
-Result<> write_file_atomically(const fs::path& path, std::string_view bytes, FileAccess access) {
+fs::path temporary_sibling(const fs::path& path) {
   // Seeded by the clock so that a sibling left by a crash is not met again under a reused id.
   static std::atomic<std::uint32_t> serial =
       std::chrono::system_clock::now().time_since_epoch().count();
-  const auto sibling =
-      path.parent_path() / fmt::format(".{:x}-{:x}", current_process_id(), serial++);
+  return path.parent_path() / fmt::format(".{:x}-{:x}", current_process_id(), serial++);
+}
 
+Result<> write_file_atomically(const fs::path& path, std::string_view bytes, FileAccess access) {
+  const auto sibling = temporary_sibling(path);
   auto written =
       write_new_file(sibling, bytes, access).and_then([&] { return move_entry(sibling, path); });
   if (!written) remove_entry(sibling);

@@ -23,6 +23,9 @@ bool is_same_file_name(const std::filesystem::path& left, const std::filesystem:
 
 Result<std::string> read_file(const std::filesystem::path& path);
 
+/// An unused name in the same folder, for a file that is to be moved onto the path once complete.
+std::filesystem::path temporary_sibling(const std::filesystem::path& path);
+
 enum class FileAccess { usual, owner_only };
 
 /// Writes a sibling, flushes it to the disk and renames it, so that a failure or a crash leaves the

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/result.h"
+
+namespace tovali::platform {
+
+/// A response whose head has arrived and whose body is still to be read.
+class HttpResponse {
+ public:
+  virtual ~HttpResponse() = default;
+
+  virtual int status() const = 0;
+  /// The first Content-Type value, or empty.
+  virtual std::string content_type() const = 0;
+  /// The next piece of the body, valid until the next call; empty at the end. A body that breaks
+  /// off before its announced end is a failure.
+  virtual Result<std::string_view> read() = 0;
+};
+
+/// A GET over http or https only, without a time limit. Follows redirects, checks certificates and
+/// uses the user's proxy. Each header is a whole "Name: value" line.
+Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
+                                               const std::vector<std::string>& headers = {});
+
+}  // namespace tovali::platform

@@ -1,0 +1,118 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <optional>
+
+#include "platform/web_address.h"
+
+namespace tovali::platform {
+namespace {
+
+constexpr long kRedirectLimit = 10;
+constexpr long kChunkSize = 512 * 1024;
+constexpr int kPollMs = 1000;
+
+/// Drives the transfer only while someone waits for it, so one chunk is in memory at a time.
+class CurlResponse final : public HttpResponse {
+ public:
+  CurlResponse(const std::string& url, const std::vector<std::string>& headers) {
+    for (const std::string& header : headers) {
+      headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
+    }
+    CURL* easy = easy_.get();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_.get());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kRedirectLimit);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kChunkSize);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_text_.data());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (const auto proxy = proxy_from_environment(url)) {
+      curl_easy_setopt(easy, CURLOPT_PROXY, proxy->c_str());
+    }
+    curl_multi_add_handle(multi_.get(), easy);
+  }
+
+  ~CurlResponse() override { curl_multi_remove_handle(multi_.get(), easy_.get()); }
+
+  Result<> wait_for_head() {
+    wait_for_body();
+    if (received_.empty() && outcome_ != CURLE_OK && outcome_ != CURLE_PARTIAL_FILE) {
+      return fail(error_text());
+    }
+    return {};
+  }
+
+  int status() const override {
+    long status = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+  }
+
+  std::string content_type() const override {
+    curl_header* header = nullptr;
+    const auto found = curl_easy_header(easy_.get(), "Content-Type", 0, CURLH_HEADER, -1, &header);
+    return found == CURLHE_OK ? header->value : "";
+  }
+
+  Result<std::string_view> read() override {
+    wait_for_body();
+    chunk_.clear();
+    chunk_.swap(received_);
+    if (chunk_.empty() && outcome_ != CURLE_OK) return fail(error_text());
+    return chunk_;
+  }
+
+ private:
+  static std::size_t receive(const char* data, std::size_t, std::size_t size, void* response) {
+    static_cast<CurlResponse*>(response)->received_.append(data, size);
+    return size;
+  }
+
+  void wait_for_body() {
+    while (received_.empty() && !outcome_) {
+      int count = 0;
+      if (curl_multi_perform(multi_.get(), &count) != CURLM_OK) {
+        outcome_ = CURLE_FAILED_INIT;
+      } else if (const CURLMsg* done = curl_multi_info_read(multi_.get(), &count)) {
+        outcome_ = done->data.result;
+      } else if (received_.empty()) {
+        curl_multi_poll(multi_.get(), nullptr, 0, kPollMs, nullptr);
+      }
+    }
+  }
+
+  std::string error_text() const {
+    return error_text_[0] != '\0' ? error_text_.data()
+                                  : curl_easy_strerror(outcome_.value_or(CURLE_OK));
+  }
+
+  std::array<char, CURL_ERROR_SIZE> error_text_{};
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
+                                                                       curl_slist_free_all};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(),
+                                                               curl_multi_cleanup};
+  std::string received_;
+  std::string chunk_;
+  std::optional<CURLcode> outcome_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
+                                               const std::vector<std::string>& headers) {
+  // Without a scheme, libcurl would guess one.
+  if (!is_web_address(url)) return fail(kNotAWebAddress);
+  auto response = std::make_unique<CurlResponse>(url, headers);
+  if (const auto head = response->wait_for_head(); !head) return fail(head.error());
+  return response;
+}
+
+}  // namespace tovali::platform

@@ -1,0 +1,24 @@
+// Takes the place of PowerShell, an installer or a web view, according to the name it is copied to.
+
+#include <chrono>
+#include <thread>
+
+#include "foundation/console.h"
+#include "foundation/json.h"
+#include "platform/files.h"
+#include "platform/this_process.h"
+
+int main() {
+  using namespace tovali;
+  using namespace tovali::platform;
+
+  auto arguments = process_arguments();
+  arguments.erase(arguments.begin());
+  if (const auto report = environment_variable("STAND_IN_REPORT")) {
+    write_file_atomically(path_from_utf8(*report), to_json_text(arguments));
+  }
+  if (const auto output = environment_variable("STAND_IN_OUTPUT")) print_line("{}", *output);
+  if (arguments == std::vector<std::string>{"--linger"}) {
+    std::this_thread::sleep_for(std::chrono::minutes(1));
+  }
+}

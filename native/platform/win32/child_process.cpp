@@ -1,0 +1,176 @@
+#include "platform/win32/child_process.h"
+
+#include <array>
+#include <cstddef>
+
+#include "platform/this_process.h"
+#include "platform/win32/error_text.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/wide_text.h"
+
+namespace tovali::platform {
+namespace {
+
+constexpr DWORD kLongestPath = 32768;
+
+class Win32Process final : public ChildProcess {
+ public:
+  explicit Win32Process(UniqueHandle process) : process_(std::move(process)) {}
+
+  std::optional<int> exit_code() override {
+    DWORD code = 0;
+    if (WaitForSingleObject(process_.get(), 0) != WAIT_OBJECT_0) return std::nullopt;
+    GetExitCodeProcess(process_.get(), &code);
+    return static_cast<int>(code);
+  }
+
+  void terminate() override { TerminateProcess(process_.get(), 1); }
+
+ private:
+  UniqueHandle process_;
+};
+
+/// Backslashes are plain, except before a quotation mark, where each pair stands for one.
+std::string quoted_argument(const std::string& argument) {
+  if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos)
+    return argument;
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : argument) {
+    if (c == '"') quoted.append(backslashes + 1, '\\');
+    backslashes = c == '\\' ? backslashes + 1 : 0;
+    quoted += c;
+  }
+  return quoted.append(backslashes, '\\') + '"';
+}
+
+/// Left to itself, CreateProcessW would also try the working folder, where anything may lie.
+Result<std::wstring> find_in_search_path(const std::string& program) {
+  const std::wstring folders = to_wide(environment_variable("PATH").value_or(""));
+  std::wstring path(kLongestPath, L'\0');
+  const DWORD length = SearchPathW(folders.c_str(), to_wide(program).c_str(), L".exe", kLongestPath,
+                                   path.data(), nullptr);
+  if (length == 0) return last_error();
+  path.resize(length);
+  return path;
+}
+
+UniqueHandle inheritable_copy(HANDLE handle) {
+  HANDLE copy = nullptr;
+  DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, TRUE,
+                  DUPLICATE_SAME_ACCESS);
+  return own_handle(copy);
+}
+
+/// Lets a child inherit the given handles and no others: a pipe or file of another thread would
+/// otherwise stay open for as long as that child lives.
+class InheritedHandles {
+ public:
+  explicit InheritedHandles(std::vector<HANDLE> handles) : handles_(std::move(handles)) {
+    std::erase(handles_, nullptr);
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    storage_.resize(size);
+    InitializeProcThreadAttributeList(attributes(), 1, 0, &size);
+    if (empty()) return;
+    UpdateProcThreadAttribute(attributes(), 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_.data(),
+                              handles_.size() * sizeof(HANDLE), nullptr, nullptr);
+  }
+  InheritedHandles(const InheritedHandles&) = delete;
+  InheritedHandles& operator=(const InheritedHandles&) = delete;
+  ~InheritedHandles() { DeleteProcThreadAttributeList(attributes()); }
+
+  bool empty() const { return handles_.empty(); }
+  LPPROC_THREAD_ATTRIBUTE_LIST attributes() {
+    return reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+  }
+
+ private:
+  std::vector<HANDLE> handles_;
+  std::vector<std::byte> storage_;
+};
+
+Result<UniqueHandle> create_process(const CommandLine& command, HANDLE input, HANDLE output,
+                                    HANDLE errors) {
+  const auto path = find_in_search_path(command.program);
+  if (!path) return fail(path.error());
+  std::wstring line =
+      to_wide(quoted_argument(command.program) + " " + join_arguments(command.arguments));
+  if (line.find(L'\0') != std::wstring::npos) return fail("an argument holds a NUL character");
+
+  const std::array streams{inheritable_copy(input), inheritable_copy(output),
+                           inheritable_copy(errors)};
+  InheritedHandles inherited({streams[0].get(), streams[1].get(), streams[2].get()});
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = inherited.empty() ? 0 : STARTF_USESTDHANDLES;
+  startup.StartupInfo.hStdInput = streams[0].get();
+  startup.StartupInfo.hStdOutput = streams[1].get();
+  startup.StartupInfo.hStdError = streams[2].get();
+  startup.lpAttributeList = inherited.attributes();
+  PROCESS_INFORMATION created{};
+  if (CreateProcessW(path->c_str(), line.data(), nullptr, nullptr, !inherited.empty(),
+                     CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                     &startup.StartupInfo, &created) == FALSE) {
+    return last_error();
+  }
+  CloseHandle(created.hThread);
+  return own_handle(created.hProcess);
+}
+
+std::string read_to_end(HANDLE pipe) {
+  std::string text;
+  std::array<char, 4096> buffer{};
+  DWORD size = 0;
+  while (ReadFile(pipe, buffer.data(), buffer.size(), &size, nullptr) != FALSE) {
+    text.append(buffer.data(), size);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string join_arguments(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const std::string& argument : arguments) {
+    if (!line.empty()) line += ' ';
+    line += quoted_argument(argument);
+  }
+  return line;
+}
+
+CommandLine powershell_command(std::string script) {
+  return {"powershell",
+          {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-WindowStyle", "Hidden",
+           "-Command", std::move(script)}};
+}
+
+Result<std::unique_ptr<ChildProcess>> start_process(const CommandLine& command) {
+  auto process = create_process(command, GetStdHandle(STD_INPUT_HANDLE),
+                                GetStdHandle(STD_OUTPUT_HANDLE), GetStdHandle(STD_ERROR_HANDLE));
+  if (!process) return fail(process.error());
+  return std::make_unique<Win32Process>(std::move(*process));
+}
+
+Result<ProcessOutput> run_process(const CommandLine& command) {
+  HANDLE read_end = nullptr;
+  HANDLE write_end = nullptr;
+  if (CreatePipe(&read_end, &write_end, nullptr, 0) == FALSE) return last_error();
+  const UniqueHandle reader = own_handle(read_end);
+  UniqueHandle writer = own_handle(write_end);
+  const UniqueHandle nothing = own_handle(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
+                                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                      OPEN_EXISTING, 0, nullptr));
+  const auto process = create_process(command, nothing.get(), writer.get(), nothing.get());
+  if (!process) return fail(process.error());
+  writer.reset();  // The pipe ends when its last writer has gone.
+
+  ProcessOutput output{0, read_to_end(reader.get())};
+  if (WaitForSingleObject(process->get(), INFINITE) != WAIT_OBJECT_0 ||
+      GetExitCodeProcess(process->get(), &output.exit_code) == FALSE) {
+    return last_error();
+  }
+  return output;
+}
+
+}  // namespace tovali::platform

@@ -1,0 +1,172 @@
+#include "platform/http.h"
+
+#include <windows.h>
+// Needs windows.h first.
+#include <winhttp.h>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "foundation/text.h"
+#include "platform/web_address.h"
+#include "platform/win32/wide_text.h"
+
+namespace tovali::platform {
+namespace {
+
+constexpr std::size_t kChunkSize = 256 * 1024;
+constexpr int kNoTimeLimit = 0;
+
+struct CloseInternetHandle {
+  void operator()(HINTERNET handle) const { WinHttpCloseHandle(handle); }
+};
+
+using InternetHandle = std::unique_ptr<void, CloseInternetHandle>;
+
+/// The texts of WinHTTP's errors are in its own library, not among the system's.
+Failure last_http_failure() {
+  const DWORD code = GetLastError();
+  std::array<wchar_t, 512> text{};
+  FormatMessageW(
+      FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      GetModuleHandleW(L"winhttp.dll"), code, 0, text.data(), text.size(), nullptr);
+  return fail("WinHTTP error {}: {}", code, trim_white_space(to_utf8(text.data())));
+}
+
+struct Proxy {
+  std::wstring server;
+  std::wstring exceptions;
+};
+
+std::wstring take_global_text(wchar_t* text) {
+  const std::unique_ptr<wchar_t, decltype(&GlobalFree)> owner(text, GlobalFree);
+  return text != nullptr ? text : L"";
+}
+
+/// WinHTTP wants "a.org;*.a.org" where NO_PROXY says "a.org".
+std::wstring proxy_exceptions() {
+  const std::string listed = proxy_exceptions_from_environment();
+  std::wstring patterns;
+  for (std::string_view host : split(listed, ", ")) {
+    if (host.starts_with('.')) host.remove_prefix(1);
+    if (!host.empty()) patterns += to_wide(host) + L";*." + to_wide(host) + L";";
+  }
+  return patterns;
+}
+
+Proxy proxy_for(const std::string& url) {
+  if (const auto server = proxy_from_environment(url)) {
+    const std::size_t scheme_end = server->find("://");
+    const std::string rest = server->substr(scheme_end == std::string::npos ? 0 : scheme_end + 3);
+    return {to_wide(split(rest, "/").front()), proxy_exceptions()};
+  }
+  WINHTTP_CURRENT_USER_IE_PROXY_CONFIG settings{};
+  WinHttpGetIEProxyConfigForCurrentUser(&settings);
+  take_global_text(settings.lpszAutoConfigUrl);
+  return {take_global_text(settings.lpszProxy), take_global_text(settings.lpszProxyBypass)};
+}
+
+InternetHandle open_session(const Proxy& proxy) {
+  if (proxy.server.empty()) {
+    return InternetHandle(WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, 0));
+  }
+  return InternetHandle(WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_NAMED_PROXY, proxy.server.c_str(),
+                                    proxy.exceptions.empty() ? nullptr : proxy.exceptions.c_str(),
+                                    0));
+}
+
+class WinHttpResponse final : public HttpResponse {
+ public:
+  Result<> request(const std::string& url, const std::vector<std::string>& headers) {
+    // The fragment is not the server's business.
+    const std::wstring address = to_wide(split(url, "#").front());
+    URL_COMPONENTS parts{};
+    parts.dwStructSize = sizeof parts;
+    parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = MAXDWORD;
+    if (WinHttpCrackUrl(address.c_str(), 0, 0, &parts) == FALSE) return last_http_failure();
+    const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
+    const std::wstring target =
+        address.substr(address.size() - parts.dwUrlPathLength - parts.dwExtraInfoLength);
+
+    session_ = open_session(proxy_for(url));
+    if (!session_) return last_http_failure();
+    WinHttpSetTimeouts(session_.get(), kNoTimeLimit, kNoTimeLimit, kNoTimeLimit, kNoTimeLimit);
+    connection_.reset(WinHttpConnect(session_.get(), host.c_str(), parts.nPort, 0));
+    if (!connection_) return last_http_failure();
+    request_.reset(
+        WinHttpOpenRequest(connection_.get(), L"GET", target.c_str(), nullptr, nullptr, nullptr,
+                           parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
+    if (!request_) return last_http_failure();
+    for (const std::string& line : headers) {
+      WinHttpAddRequestHeaders(request_.get(), to_wide(line).c_str(), MAXDWORD,
+                               WINHTTP_ADDREQ_FLAG_ADD | WINHTTP_ADDREQ_FLAG_REPLACE);
+    }
+    if (WinHttpSendRequest(request_.get(), nullptr, 0, nullptr, 0, 0, 0) == FALSE ||
+        WinHttpReceiveResponse(request_.get(), nullptr) == FALSE) {
+      return last_http_failure();
+    }
+    if (header(WINHTTP_QUERY_TRANSFER_ENCODING).empty()) {
+      announced_size_ = numeric_header(WINHTTP_QUERY_CONTENT_LENGTH);
+    }
+    return {};
+  }
+
+  int status() const override {
+    return static_cast<int>(numeric_header(WINHTTP_QUERY_STATUS_CODE));
+  }
+
+  std::string content_type() const override { return header(WINHTTP_QUERY_CONTENT_TYPE); }
+
+  Result<std::string_view> read() override {
+    DWORD size = 0;
+    if (WinHttpReadData(request_.get(), chunk_.data(), kChunkSize, &size) == FALSE) {
+      return last_http_failure();
+    }
+    received_size_ += size;
+    // WinHTTP reports a connection that closes early as an ordinary end.
+    if (size == 0 && received_size_ < announced_size_) {
+      return fail("the connection closed before the end of the body");
+    }
+    return std::string_view(chunk_.data(), size);
+  }
+
+ private:
+  std::string header(DWORD which) const {
+    DWORD bytes = 0;
+    WinHttpQueryHeaders(request_.get(), which, nullptr, nullptr, &bytes, nullptr);
+    std::wstring value(bytes / sizeof(wchar_t), L'\0');
+    if (WinHttpQueryHeaders(request_.get(), which, nullptr, value.data(), &bytes, nullptr) ==
+        FALSE) {
+      return {};
+    }
+    return to_utf8(value.substr(0, bytes / sizeof(wchar_t)));
+  }
+
+  std::uint64_t numeric_header(DWORD which) const {
+    const std::string text = header(which);
+    std::uint64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+  }
+
+  InternetHandle session_;
+  InternetHandle connection_;
+  InternetHandle request_;
+  std::string chunk_ = std::string(kChunkSize, '\0');
+  std::uint64_t announced_size_ = 0;
+  std::uint64_t received_size_ = 0;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
+                                               const std::vector<std::string>& headers) {
+  if (!is_web_address(url)) return fail(kNotAWebAddress);
+  auto response = std::make_unique<WinHttpResponse>();
+  if (const auto sent = response->request(url, headers); !sent) return fail(sent.error());
+  return response;
+}
+
+}  // namespace tovali::platform
