@@ -52,7 +52,9 @@ Reply MediaStore::presign(const std::string& upload_type, const std::string& fil
     return refuse(Status::bad_request, "Unknown upload type");
   if (file_name.empty()) return refuse(Status::bad_request, "A file name is required");
 
-  const std::string key = upload_type + "/" + random_hex(16) + "/" + key_segment_for(file_name);
+  // The page tells a key from an address by its first folder.
+  const std::string key =
+      "courses/" + upload_type + "/" + random_hex(16) + "/" + key_segment_for(file_name);
   const std::string signature = random_hex(16);
   const std::scoped_lock lock(mutex_);
   tickets_[key] = {signature, std::chrono::steady_clock::now() + std::chrono::hours(1)};

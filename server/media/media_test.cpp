@@ -19,8 +19,7 @@ TEST_F(MediaTest, AnUploadAddressWorksOnceAndKeysStayInTheirFolder) {
   EXPECT_FALSE(service->media().store(key, signature, "replaced"));
   EXPECT_EQ(answer(token, "GET /course/media-url/" + key)["url"], "http://server/media/" + key);
 
-  for (const char* outside :
-       {"../tovali.sqlite", "/etc/passwd", "profile-pic/../../tovali.sqlite"}) {
+  for (const char* outside : {"../tovali.sqlite", "/etc/passwd", "courses/../../tovali.sqlite"}) {
     EXPECT_FALSE(service->media().find(outside)) << outside;
   }
   request["uploadType"] = "video";

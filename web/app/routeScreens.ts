@@ -4,6 +4,10 @@ import { CourseScreen } from "@/catalog/course/CourseScreen";
 import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
 import { ModulePage } from "@/catalog/module/ModulePage";
 import { ExercisePage } from "@/player/page/ExercisePage";
+import { AttemptHistoryPage } from "@/player/results/history/AttemptHistoryPage";
+import { AttemptResultPage } from "@/player/results/history/AttemptResultPage";
+import { CourseAttemptHistoryPage } from "@/player/results/history/CourseAttemptHistoryPage";
+import { ScorePage } from "@/player/results/score/ScorePage";
 import { onDemand } from "./onDemand";
 import type { RouteName } from "./routeTable";
 
@@ -22,6 +26,10 @@ export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   // Exercises
   exercise: ExercisePage,
   // Results
+  score: ScorePage,
+  attemptHistory: AttemptHistoryPage,
+  courseAttemptHistory: CourseAttemptHistoryPage,
+  historicalAttemptResult: AttemptResultPage,
   // Authoring
   courseCreator: onDemand(
     () => import("@/authoring/dashboard/CreatorDashboardPage"),

@@ -1,5 +1,5 @@
 import { classNames } from "@/frame/styles/classNames";
-import { formatClock } from "@/player/results/formatClock";
+import { formatClock } from "@/player/results/figures/formatClock";
 import { completionPercent } from "@/state/session/sessionFigures";
 import { useElapsedTime } from "@/state/session/useElapsedTime";
 import { useExerciseSession } from "@/state/session/useExerciseSession";
