@@ -63,5 +63,15 @@ export function useChapterStart() {
     if (skipsOverview && canStart) void startWithoutOverview();
   }, [skipsOverview, canStart]);
 
-  return { skipsOverview, startMode: (mode: LearningMode) => void start(() => prepareMode(mode)) };
+  // A shortcut can be quicker than the load of the exercises, so a request waits for them.
+  const [request, setRequest] = useState<{ chapterId: string; mode: LearningMode }>();
+  const startAsRequested = useEffectEvent((mode: LearningMode) => {
+    setRequest(undefined);
+    void start(() => prepareMode(mode));
+  });
+  useEffect(() => {
+    if (canStart && request?.chapterId === chapterId) startAsRequested(request.mode);
+  }, [canStart, request, chapterId]);
+
+  return { skipsOverview, startMode: (mode: LearningMode) => setRequest({ chapterId, mode }) };
 }
