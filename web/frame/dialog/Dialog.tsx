@@ -21,8 +21,8 @@ export interface DialogProps {
   /** The buttons at the foot, which stay in view while the body scrolls. */
   actions?: ReactNode;
   role?: "dialog" | "alertdialog";
-  /** A "drawer" stands at the window's right edge, at full height; "full" fills the window. */
-  size?: "sm" | "md" | "lg" | "xl" | "drawer" | "full";
+  /** A "drawer" stands at the window's right edge, at full height. */
+  size?: "sm" | "md" | "lg" | "xl" | "drawer";
   /** Blurs the page behind, and fades in and out. */
   blurred?: boolean;
   /** Adds a close button of this name beside the title. */

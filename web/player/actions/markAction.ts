@@ -31,6 +31,8 @@ export interface ActionAttempt {
 export interface MarkedAnswer extends Submission {
   /** How the learner's file differs from the expected outcome, one sentence for each difference. */
   differences?: string[];
+  /** Why the answer could not be checked. */
+  problem?: string;
 }
 
 export function isGuidedAttempt({ mode, guidedModeEnabled }: ActionAttempt): boolean {

@@ -4,7 +4,6 @@ import { hasAnswer, isAnswerCorrect } from "@/exercise/answers/answerChecking";
 import { isAlwaysPassExercise } from "@/exercise/model/nonValidated";
 import { compareDynamicAnswer } from "@/exercise/probes/compareDynamicAnswer";
 import { probeDescriptorOf } from "@/exercise/probes/probeDescriptors";
-import { announce } from "@/frame/announcer/announce";
 import { markingOf } from "@/player/question/questionState";
 import { dismissGuidedPanel } from "@/practice/panel/panelWindow";
 import { runProbe } from "@/practice/probes/runProbe";
@@ -21,8 +20,8 @@ async function markByProbe(exercise: ExerciseRecord, answer: UserAnswer | null) 
     return { answer, isCorrect, expectedAnswer };
   } catch (error) {
     console.error("[dynamic-answer] probe failed", error);
-    announce("This question cannot be checked on this device.", "assertive");
-    return { answer, isCorrect: false, expectedAnswer: null };
+    const problem = "This question cannot be checked on this device.";
+    return { answer, isCorrect: false, expectedAnswer: null, problem };
   }
 }
 

@@ -25,6 +25,12 @@ export interface SubmitInputs {
   overlays: Overlays;
 }
 
+/** One announcement, because a second assertive one would cut the first short. */
+function announceOutcome({ problem }: MarkedAnswer, outcome: string | undefined): void {
+  const message = [problem, outcome].filter(Boolean).join(" ");
+  if (message) announce(message, "assertive");
+}
+
 /** The road of one answer: marked, handed to the session, saved, and answered with its outcome. */
 export function useSubmitAnswer(inputs: SubmitInputs) {
   const { question, userAnswer, guidedModeEnabled, overlays } = inputs;
@@ -38,15 +44,15 @@ export function useSubmitAnswer(inputs: SubmitInputs) {
   const isSubmitting = useRef(false);
   const [differences, setDifferences] = useState<string[]>([]);
 
-  function endTestAnswer() {
+  function endTestAnswer(marked: MarkedAnswer) {
     if (isLastExercise && !reviewActive) {
-      announce(
+      announceOutcome(
+        marked,
         "Answer submitted. You are on the last question. Finish exercise confirmation opened.",
-        "assertive",
       );
       overlays.show("finish");
     } else {
-      announce("Answer submitted. Moving to next question.", "assertive");
+      announceOutcome(marked, "Answer submitted. Moving to next question.");
       forceNextAfterSubmit();
     }
   }
@@ -65,8 +71,7 @@ export function useSubmitAnswer(inputs: SubmitInputs) {
     }
     if (question.marking === "unchecked") overlays.show("notes");
     else if (question.hasFeedbackDialog) overlays.show("feedback");
-    const message = outcomeMessage(question, marked);
-    if (message) announce(message, "assertive");
+    announceOutcome(marked, outcomeMessage(question, marked));
   }
 
   async function submit() {
@@ -81,15 +86,14 @@ export function useSubmitAnswer(inputs: SubmitInputs) {
     const marked = await markAnswer(attempt, userAnswer);
     if (!marked) return;
 
-    const { differences = [], ...submission } = marked;
-    sessionService.send({ type: "SUBMIT_ANSWER", exerciseId: exercise.id, ...submission });
+    sessionService.send({ type: "SUBMIT_ANSWER", exerciseId: exercise.id, ...marked });
     persistLearnDraft();
-    setDifferences(differences);
+    setDifferences(marked.differences ?? []);
 
     // Marking on the desktop takes a while, and the learner may have moved on meanwhile.
     const isStillShown = course.getSnapshot().context.currentExercise?.id === exercise.id;
     if (mode === "learn") await endLearnAnswer(attempt, marked);
-    else if (isStillShown) endTestAnswer();
+    else if (isStillShown) endTestAnswer(marked);
   }
 
   async function handleSubmitAnswer() {
