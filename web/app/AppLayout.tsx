@@ -1,4 +1,4 @@
-import { Suspense } from "react";
+import { Suspense, useEffect } from "react";
 import { Outlet, useLocation } from "react-router";
 import { CourseLearnerDownloadProvider } from "@/catalog/downloads/CourseLearnerDownloadProvider";
 import { usePreviewCourseId } from "@/data/preview/usePreviewCourseId";
@@ -10,6 +10,7 @@ import { isPublicAuthPath } from "@/frame/routing/paths";
 import { useAuthExitFocus } from "@/frame/routing/useAuthExitFocus";
 import { TemplateTableContext } from "@/frame/templates/templateRegistry";
 import { useUser } from "@/state/user/UserProvider";
+import { fetchSignedInCode } from "./onDemand";
 import { templates } from "./templates";
 
 /** What stays mounted while the screens come and go. */
@@ -18,6 +19,9 @@ export function AppLayout() {
   const { user } = useUser().userState.context;
   const seesLearnerScreens = canFollowCourseFlow(user, usePreviewCourseId());
   useAuthExitFocus(pathname);
+  useEffect(() => {
+    if (seesLearnerScreens) fetchSignedInCode();
+  }, [seesLearnerScreens]);
 
   return (
     <TemplateTableContext value={templates}>

@@ -1,14 +1,6 @@
 import type { ComponentType } from "react";
-import { ChapterPage } from "@/catalog/chapter/ChapterPage";
-import { CourseScreen } from "@/catalog/course/CourseScreen";
 import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
-import { ModulePage } from "@/catalog/module/ModulePage";
-import { ExercisePage } from "@/player/page/ExercisePage";
-import { AttemptHistoryPage } from "@/player/results/history/AttemptHistoryPage";
-import { AttemptResultPage } from "@/player/results/history/AttemptResultPage";
-import { CourseAttemptHistoryPage } from "@/player/results/history/CourseAttemptHistoryPage";
-import { ScorePage } from "@/player/results/score/ScorePage";
-import { onDemand } from "./onDemand";
+import { afterSignIn, onDemand } from "./onDemand";
 import type { RouteName } from "./routeTable";
 
 const CourseWizardPage = onDemand(
@@ -20,16 +12,25 @@ export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   // Account
   // Catalog
   dashboard: DashboardPage,
-  course: CourseScreen,
-  module: ModulePage,
-  chapter: ChapterPage,
+  course: afterSignIn(() => import("@/catalog/course/CourseScreen"), "CourseScreen"),
+  module: afterSignIn(() => import("@/catalog/module/ModulePage"), "ModulePage"),
+  chapter: afterSignIn(() => import("@/catalog/chapter/ChapterPage"), "ChapterPage"),
   // Exercises
-  exercise: ExercisePage,
+  exercise: afterSignIn(() => import("@/player/page/ExercisePage"), "ExercisePage"),
   // Results
-  score: ScorePage,
-  attemptHistory: AttemptHistoryPage,
-  courseAttemptHistory: CourseAttemptHistoryPage,
-  historicalAttemptResult: AttemptResultPage,
+  score: afterSignIn(() => import("@/player/results/score/ScorePage"), "ScorePage"),
+  attemptHistory: afterSignIn(
+    () => import("@/player/results/history/AttemptHistoryPage"),
+    "AttemptHistoryPage",
+  ),
+  courseAttemptHistory: afterSignIn(
+    () => import("@/player/results/history/CourseAttemptHistoryPage"),
+    "CourseAttemptHistoryPage",
+  ),
+  historicalAttemptResult: afterSignIn(
+    () => import("@/player/results/history/AttemptResultPage"),
+    "AttemptResultPage",
+  ),
   // Authoring
   courseCreator: onDemand(
     () => import("@/authoring/dashboard/CreatorDashboardPage"),

@@ -1,17 +1,31 @@
 import type { TemplateTable } from "@/frame/templates/templateRegistry";
-import { MultipleChoiceExerciseTemplate } from "@/player/widgets/MultipleChoiceExerciseTemplate";
-import { SingleChoiceExerciseTemplate } from "@/player/widgets/SingleChoiceExerciseTemplate";
-import { SystemActionExerciseTemplate } from "@/player/widgets/SystemActionExerciseTemplate";
-import { TextAnswerExerciseTemplate } from "@/player/widgets/TextAnswerExerciseTemplate";
+import { afterSignIn } from "./onDemand";
+
+const MultipleChoice = afterSignIn(
+  () => import("@/player/widgets/MultipleChoiceExerciseTemplate"),
+  "MultipleChoiceExerciseTemplate",
+);
+const SingleChoice = afterSignIn(
+  () => import("@/player/widgets/SingleChoiceExerciseTemplate"),
+  "SingleChoiceExerciseTemplate",
+);
+const SystemAction = afterSignIn(
+  () => import("@/player/widgets/SystemActionExerciseTemplate"),
+  "SystemActionExerciseTemplate",
+);
+const TextAnswer = afterSignIn(
+  () => import("@/player/widgets/TextAnswerExerciseTemplate"),
+  "TextAnswerExerciseTemplate",
+);
 
 export const templates: TemplateTable = {
   answerWidgets: {
-    "mcq-single": SingleChoiceExerciseTemplate,
-    "true-false": SingleChoiceExerciseTemplate,
-    "mcq-multiple": MultipleChoiceExerciseTemplate,
-    "text-answer": TextAnswerExerciseTemplate,
-    "dynamic-answer": TextAnswerExerciseTemplate,
-    "system-action": SystemActionExerciseTemplate,
+    "mcq-single": SingleChoice,
+    "true-false": SingleChoice,
+    "mcq-multiple": MultipleChoice,
+    "text-answer": TextAnswer,
+    "dynamic-answer": TextAnswer,
+    "system-action": SystemAction,
   },
 
   exerciseScreens: {},
