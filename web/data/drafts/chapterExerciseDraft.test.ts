@@ -9,6 +9,7 @@ import { deleteChapterAttemptArtifacts } from "./attemptArtifacts";
 import {
   clearChapterExerciseDraft,
   loadChapterExerciseDraft,
+  loadChapterExerciseDraftForRestore,
   loadChapterExerciseDraftWithSource,
   saveChapterExerciseDraft,
 } from "./chapterExerciseDraft";
@@ -100,4 +101,21 @@ test("clearing deletes the attempt's files, and nothing outside them", async () 
       { path: "courses/course/workspace-meta/chapter/attempt-1.json" },
     ]),
   );
+});
+
+test.each([
+  [3, "row"],
+  [1, "mirror"],
+])("a row saved at %i against a mirror saved at 2 restores the %s", async (savedAt, newer) => {
+  const mirror = { ...draft, savedAt: 2, currentExerciseId: "mirror" };
+  localStorage.setItem(`${KEY}:learn`, JSON.stringify(mirror));
+  await appDatabase.chapterLearnSessions.put({
+    ...draft,
+    userId,
+    savedAt,
+    currentExerciseId: "row",
+  });
+
+  const restored = await loadChapterExerciseDraftForRestore("course", "chapter", userId);
+  expect(restored?.currentExerciseId).toBe(newer);
 });

@@ -102,8 +102,9 @@ function loadFromMirror(chapter: OwnedChapter, mode: LearningMode): LoadedDraft 
 function fillMirrorFromTable(chapter: OwnedChapter): Promise<void> {
   return inTable(chapter, async (userId) => {
     const row = await getChapterLearnSession({ ...chapter, userId });
-    const overtaken = isCleared(chapter) || readFromMemory(chapter);
-    if (!isValidDraft(row) || row.pendingClear || row.mode !== "learn" || overtaken) return;
+    if (!isValidDraft(row) || row.pendingClear || row.mode !== "learn") return;
+    const mirrored = readFromMemory(chapter);
+    if (isCleared(chapter) || (mirrored && mirrored.savedAt >= row.savedAt)) return;
     writeMirror(userId, learnSessionRowToDraft(row));
   });
 }
@@ -116,8 +117,10 @@ export async function loadChapterExerciseDraftForRestore(
 ): Promise<ChapterExerciseDraft | null> {
   const chapter = { userId, courseId, chapterId };
   const load = () => loadFromMirror(chapter, "learn").draft;
-  // Starting afresh would overwrite a draft whose mirror another account has taken over.
-  if (!load()) await fillMirrorFromTable(chapter);
+  // The table can be ahead: another account may have taken the mirror over, and browsers write
+  // local storage to disk late, so after a crash it lacks the last answers.
+  load();
+  await fillMirrorFromTable(chapter);
   if (!load()) return null;
   const recordedIds = await recordedExerciseIds(userId, courseId, chapterId);
   const draft = load();
