@@ -117,3 +117,21 @@ test("each kind of question that is done on the desktop gets its own verdict", a
   await player.leaveDialog("Notes", "View results");
   await expect(page).toHaveURL(/#\/score$/);
 });
+
+test.describe("on a Mac, in the smallest window", () => {
+  test.use({ userAgent: "Mozilla/5.0 (Macintosh)", viewport: { width: 800, height: 600 } });
+
+  test("a question that needs Windows can only be skipped", async ({ app, page }) => {
+    const player = new ExerciseSteps(page, app);
+    await app.startAs("learner");
+    await player.openCourse("Desk");
+    await player.openChapter("Tasks");
+    await player.start("Test");
+    await expect(player.card()).toContainText("This exercise requires Windows");
+    await expect(page.getByRole("button", { name: "Submit Answer" })).toHaveCount(0);
+    await app.expectAccessible("exercise-windows-only");
+
+    await app.activate(page.getByRole("button", { name: "Skip this Windows-only question" }));
+    await expect(player.card(/Question 2 of/)).toBeVisible();
+  });
+});

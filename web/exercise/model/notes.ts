@@ -2,7 +2,7 @@ import type { ExerciseRecord } from "@/data/records/exercise";
 import { effectiveExercise } from "./subQuestion";
 import { isGeneralTemplate } from "./templates";
 
-export function textOrFallback(text: string | null | undefined, fallback: string): string {
+function textOrFallback(text: string | null | undefined, fallback: string): string {
   return text?.trim() || fallback;
 }
 

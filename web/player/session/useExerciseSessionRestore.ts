@@ -2,6 +2,7 @@ import { useEffectEvent, useLayoutEffect, useState } from "react";
 import {
   clearChapterExerciseDraft,
   draftMatchesExercises,
+  loadChapterExerciseDraft,
   loadChapterExerciseDraftForRestore,
 } from "@/data/drafts/chapterExerciseDraft";
 import {
@@ -79,7 +80,10 @@ export function useExerciseSessionRestore(
 
     const draft =
       mode === "learn" && userId !== undefined
-        ? await loadChapterExerciseDraftForRestore(courseId, chapterId, userId)
+        ? await loadChapterExerciseDraftForRestore(courseId, chapterId, userId).catch(() =>
+            // A database that fails must not keep the questions from showing.
+            loadChapterExerciseDraft(courseId, chapterId),
+          )
         : null;
     if (visit.aborted) return;
     const exerciseIds = allExercises.map(({ id }) => id);
