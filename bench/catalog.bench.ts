@@ -1,0 +1,129 @@
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium, type Page } from "@playwright/test";
+import { expect, onTestFinished, test } from "vitest";
+import { LocalServer } from "../e2e/support/localServer.ts";
+import { servePage } from "../e2e/support/pageServer.ts";
+import { StandInShell } from "../e2e/support/standInShell.ts";
+import playwrightConfig from "../playwright.config.ts";
+
+const CHAPTERS_PER_COURSE = 100;
+const ACTIONS_PER_COURSE = 25;
+const STARTS = 5;
+const QUERIES = ["c", "chapter 4", "course 17", "module", "nothing"];
+
+const median = (values: number[]) => values.toSorted((a, b) => a - b)[values.length >> 1] ?? 0;
+const range = (length: number) => Array.from({ length }, (_, index) => index);
+
+function catalogOf(courseCount: number) {
+  const courses = range(courseCount).map((n) => ({
+    id: `course-${n}`,
+    title: `Course ${n}`,
+    moduleIds: range(10).map((m) => `module-${n}-${m}`),
+    totalModules: 10,
+  }));
+  const modules = courses.flatMap(({ id: courseId, moduleIds }) =>
+    moduleIds.map((id, m) => ({
+      id,
+      title: `Module ${m}`,
+      chapterIds: range(CHAPTERS_PER_COURSE / 10).map((c) => `${courseId}:${m * 10 + c}`),
+    })),
+  );
+  const content = { texts: [{ content: ["Some study text. ".repeat(30)] }] };
+  const chapters = modules
+    .flatMap(({ chapterIds }) => chapterIds)
+    .map((id) => ({ id, title: `Chapter ${id.split(":")[1]}`, exerciseIds: [], content }));
+  const userProgressActionsByMode = courses.flatMap(({ id: courseId }) =>
+    range(ACTIONS_PER_COURSE).map((c) => ({
+      id: `${courseId}:${c}`,
+      type: "CHAPTER_COMPLETE",
+      mode: "test",
+      courseId,
+      syncStatus: "synced",
+    })),
+  );
+  return { courses, modules, chapters, userProgressActionsByMode };
+}
+
+/** Runs in the page: writes rows straight into the local database, as the signed-in user's. */
+async function storeRows(json: string) {
+  const result = <T>(request: IDBRequest<T>) =>
+    new Promise<T>((resolve) => request.addEventListener("success", () => resolve(request.result)));
+  const database = await result(indexedDB.open("TovaliDatabase"));
+  const [user] = await result(database.transaction("user").objectStore("user").getAll());
+  for (const [table, rows] of Object.entries<object[]>(JSON.parse(json))) {
+    const store = database.transaction(table, "readwrite").objectStore(table);
+    for (const row of rows) store.put({ ...row, userId: user.id, timestamp: new Date() });
+    await result(store.count());
+  }
+  database.close();
+}
+
+/** Runs in the page: the time since its start at which the selector first matches, on screen. */
+async function timeOf(selector: string) {
+  while (!document.querySelector(selector)) await new Promise(requestAnimationFrame);
+  return performance.now();
+}
+
+/** Runs in the page: from a change of the search text to the frame that shows its answer. */
+async function timeSearch(query: string) {
+  const field = document.querySelector('input[type="search"]');
+  const start = performance.now();
+  Reflect.set(HTMLInputElement.prototype, "value", query, field);
+  field?.dispatchEvent(new Event("input", { bubbles: true }));
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+  return document.querySelector('[aria-current="page"]:is(strong)')
+    ? performance.now() - start
+    : NaN;
+}
+
+async function measure(page: Page, courseCount: number) {
+  await page.evaluate(storeRows, JSON.stringify(catalogOf(courseCount)));
+  const usable: number[] = [];
+  const indexed: number[] = [];
+  for (const _ of range(STARTS)) {
+    await page.reload({ waitUntil: "commit" });
+    usable.push(await page.evaluate(timeOf, `main li:nth-child(${courseCount}) button`));
+    // The percentages come with the index.
+    indexed.push(await page.evaluate(timeOf, 'main [role="progressbar"]'));
+  }
+  const searches: number[] = [];
+  for (const query of QUERIES) searches.push(await page.evaluate(timeSearch, query));
+  const figures = {
+    usable: median(usable),
+    indexed: median(indexed),
+    search: Math.max(...searches),
+  };
+  const texts = Object.entries(figures).map(([name, ms]) => `${name} ${ms.toFixed(0)} ms`);
+  console.log(`Dashboard with ${courseCount} courses: ${texts.join(", ")}`);
+  return figures;
+}
+
+test("the dashboard stays quick with 200 courses of 100 chapters and 5,000 actions", async () => {
+  const server = await LocalServer.launch({ courses: [] });
+  const { origin, close } = await servePage();
+  const browser = await chromium.launch(playwrightConfig.projects?.[0]?.use?.launchOptions);
+  const folder = await mkdtemp(join(tmpdir(), "tovali-bench-"));
+  onTestFinished(async () => {
+    await browser.close();
+    close();
+    await server.dispose();
+    await rm(folder, { recursive: true });
+  });
+
+  const page = await browser.newPage();
+  const shell = new StandInShell(page, folder);
+  await shell.install(server.address);
+  shell.store.set("auth_token", await server.tokenFor("learner"));
+  await page.goto(origin);
+  await page.evaluate(timeOf, "main li button");
+  // Or its empty catalog would replace the one stored below.
+  await server.stop();
+
+  const half = await measure(page, 100);
+  const full = await measure(page, 200);
+  expect.soft(full.usable).toBeLessThan(1000);
+  expect.soft(full.search).toBeLessThan(100);
+  expect.soft(full.indexed / half.indexed).toBeLessThan(2.4);
+});
