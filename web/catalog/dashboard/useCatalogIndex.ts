@@ -1,6 +1,10 @@
 import { useEffect, useState } from "react";
 import { buildSearchIndex, type CourseSearchIndex } from "@/catalog/search/searchCourses";
-import { fetchCourseWithFullHierarchy } from "@/data/courses/courseQueries";
+import {
+  fetchCourseWithFullHierarchy,
+  readAllStructures,
+  type StructureSource,
+} from "@/data/courses/courseQueries";
 import type { CourseRecord } from "@/data/records/course";
 import { type StructureNode, toStructureNodes } from "@/state/course/structure/structureNodes";
 import { withoutSelfEvaluation } from "@/state/course/templateCourse";
@@ -11,9 +15,12 @@ interface CatalogIndex {
   searchIndexes: Map<string, CourseSearchIndex>;
 }
 
-async function structureOf(course: CourseRecord): Promise<StructureNode[]> {
+async function structureOf(
+  course: CourseRecord,
+  source: Promise<StructureSource>,
+): Promise<StructureNode[]> {
   try {
-    const { modules } = await fetchCourseWithFullHierarchy({ course });
+    const { modules } = await fetchCourseWithFullHierarchy({ course }, await source);
     return toStructureNodes(withoutSelfEvaluation(modules));
   } catch (error) {
     console.warn(
@@ -35,8 +42,9 @@ export function useCatalogIndex(courses: CourseRecord[] | null): CatalogIndex | 
     if (!courses) return;
     let isCurrent = true;
     const next: CatalogIndex = { structures: new Map(), searchIndexes: new Map() };
+    const source = readAllStructures();
     const add = async (course: CourseRecord) => {
-      const structure = await structureOf(course);
+      const structure = await structureOf(course, source);
       next.structures.set(course.id, structure);
       next.searchIndexes.set(course.id, buildSearchIndex(course, structure));
     };

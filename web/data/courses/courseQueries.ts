@@ -1,4 +1,3 @@
-import type { Table } from "dexie";
 import { isMobilePlatform } from "@/data/browser/isMobilePlatform";
 import { appDatabase } from "@/data/database/appDatabase";
 import { initDatabase } from "@/data/database/initDatabase";
@@ -29,17 +28,44 @@ export async function fetchCourses(): Promise<CourseRecord[]> {
   return isMobilePlatform() ? all.filter((course) => course.id === SPELLING_COURSE_ID) : all;
 }
 
+interface Lookup<Item> {
+  bulkGet(ids: string[]): Promise<(Item | undefined)[]>;
+}
+
+/** Where the records of a course's structure are read: the database, or a copy of its tables. */
+export interface StructureSource {
+  modules: Lookup<ModuleRecord>;
+  chapters: Lookup<ChapterRecord>;
+}
+
+function lookupIn<Item extends { id: string }>(items: Item[]): Lookup<Item> {
+  const byId = new Map(items.map((item) => [item.id, item]));
+  return { bulkGet: async (ids) => ids.map((id) => byId.get(id)) };
+}
+
+/** For walking every course: two reads cost far less than one for each module and chapter. */
+export async function readAllStructures(): Promise<StructureSource> {
+  const [allModules, allChapters] = await Promise.all([modules.toArray(), chapters.toArray()]);
+  return { modules: lookupIn(allModules), chapters: lookupIn(allChapters) };
+}
+
 /** Ids without a record are left out. */
-async function existing<Item>(table: Table<Item, string>, ids: string[] = []): Promise<Item[]> {
+async function existing<Item>(table: Lookup<Item>, ids: string[] = []): Promise<Item[]> {
   return (await table.bulkGet([...new Set(ids)])).filter((item) => item !== undefined);
 }
 
-export async function fetchModulesByIds(ids: string[] | undefined): Promise<ModuleRecord[]> {
-  return sortedByOrder(await existing(modules, ids), (module) => module.custom);
+export async function fetchModulesByIds(
+  ids: string[] | undefined,
+  source: StructureSource = appDatabase,
+): Promise<ModuleRecord[]> {
+  return sortedByOrder(await existing(source.modules, ids), (module) => module.custom);
 }
 
-export async function fetchChaptersByIds(ids: string[] | undefined): Promise<ChapterRecord[]> {
-  return sortedByOrder(await existing(chapters, ids), (chapter) => chapter.custom);
+export async function fetchChaptersByIds(
+  ids: string[] | undefined,
+  source: StructureSource = appDatabase,
+): Promise<ChapterRecord[]> {
+  return sortedByOrder(await existing(source.chapters, ids), (chapter) => chapter.custom);
 }
 
 export async function fetchExercisesForChapter({
@@ -70,36 +96,56 @@ export function assertOneKindOfChildren(module: ModuleRecord): void {
 }
 
 /** Empty for a module without either list. */
-export async function fetchChaptersOrSubModulesForModule({
-  module,
-}: {
-  module?: ModuleRecord | null;
-}): Promise<{ chapters?: ChapterRecord[]; subModules?: ModuleRecord[] }> {
+export async function fetchChaptersOrSubModulesForModule(
+  {
+    module,
+  }: {
+    module?: ModuleRecord | null;
+  },
+  source: StructureSource = appDatabase,
+): Promise<{ chapters?: ChapterRecord[]; subModules?: ModuleRecord[] }> {
   if (!module) return {};
   assertOneKindOfChildren(module);
-  if (module.chapterIds) return { chapters: await fetchChaptersByIds(module.chapterIds) };
-  return module.submoduleIds ? { subModules: await fetchModulesByIds(module.submoduleIds) } : {};
+  if (module.chapterIds) return { chapters: await fetchChaptersByIds(module.chapterIds, source) };
+  return module.submoduleIds
+    ? { subModules: await fetchModulesByIds(module.submoduleIds, source) }
+    : {};
 }
 
 /** The course's top-level modules, expanded by exactly two levels. */
-export async function fetchCourseWithFullHierarchy({
-  course,
-}: {
-  course?: CourseRecord | null;
-}): Promise<{ modules: ExpandedModule[] }> {
-  const listed = await fetchModulesByIds(course?.moduleIds);
+export async function fetchCourseWithFullHierarchy(
+  {
+    course,
+  }: {
+    course?: CourseRecord | null;
+  },
+  source: StructureSource = appDatabase,
+): Promise<{ modules: ExpandedModule[] }> {
+  const listed = await fetchModulesByIds(course?.moduleIds, source);
   const roots = listed.filter((module) => !module.custom?.parentModuleId);
-  return { modules: await Promise.all(roots.map(expandRootModule)) };
+  return { modules: await Promise.all(roots.map((root) => expandRootModule(root, source))) };
 }
 
-async function expandRootModule(module: ModuleRecord): Promise<ExpandedModule> {
-  const { chapters, subModules } = await fetchChaptersOrSubModulesForModule({ module });
+async function expandRootModule(
+  module: ModuleRecord,
+  source: StructureSource,
+): Promise<ExpandedModule> {
+  const { chapters, subModules } = await fetchChaptersOrSubModulesForModule({ module }, source);
   if (!subModules?.length) return { ...module, chapters };
-  return { ...module, subModules: await Promise.all(subModules.map(withChapters)) };
+  return {
+    ...module,
+    subModules: await Promise.all(subModules.map((sub) => withChapters(sub, source))),
+  };
 }
 
-async function withChapters(module: ModuleRecord): Promise<ExpandedModule> {
-  return { ...module, chapters: (await fetchChaptersOrSubModulesForModule({ module })).chapters };
+async function withChapters(
+  module: ModuleRecord,
+  source: StructureSource,
+): Promise<ExpandedModule> {
+  return {
+    ...module,
+    chapters: (await fetchChaptersOrSubModulesForModule({ module }, source)).chapters,
+  };
 }
 
 export async function fetchChapterAndModuleForExercise({
