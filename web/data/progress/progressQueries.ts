@@ -42,7 +42,7 @@ export async function getProgressActionsByType({
 export async function getCourseIdsWithProgressActions(userId: UserId): Promise<string[]> {
   const keys = await appDatabase.userProgressActionsByMode
     .orderBy("[courseId+userId+type+mode]")
-    .keys();
+    .uniqueKeys();
   const courseIds = (keys as unknown as [string, UserId, ProgressActionType][])
     .filter(
       ([courseId, owner, type]) => courseId && owner === userId && !type.startsWith("COURSE_"),

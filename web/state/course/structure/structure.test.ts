@@ -35,18 +35,16 @@ test.each([
   "$done of $total in $mode mode is $percentage%",
   ({ done, total, mode, ...expected }) => {
     const chapters = Array.from({ length: total }, (_, index) => ({ id: `chapter-${index}` }));
-    const actions = chapters
-      .slice(0, done)
-      .map(
-        ({ id }): ProgressAction => ({
-          id,
-          type: "CHAPTER_COMPLETE",
-          courseId: "mine",
-          userId: 1,
-          mode,
-          timestamp: new Date(),
-        }),
-      );
+    const actions = chapters.slice(0, done).map(
+      ({ id }): ProgressAction => ({
+        id,
+        type: "CHAPTER_COMPLETE",
+        courseId: "mine",
+        userId: 1,
+        mode,
+        timestamp: new Date(),
+      }),
+    );
     const ids = ["mine", "untouched"];
     const structures = new Map(ids.map((id) => [id, [{ id: "module", chapters }]]));
     const summary = courseProgressSummary(
