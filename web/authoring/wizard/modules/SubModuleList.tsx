@@ -5,6 +5,10 @@ import { focusIndexAfterRemoval, focusSoon } from "@/authoring/forms/removalFocu
 import { creatorShortcuts, shortcutTooltipText } from "@/authoring/shortcuts/creatorShortcuts";
 import { blankSubModule, type ModulesForm } from "./moduleValues";
 import { SubModuleCard, subModuleCardId } from "./SubModuleCard";
+import styles from "./SubModuleList.module.css";
+
+/** About the height of a card, which stands in for it until it has been laid out. */
+const CARD_REM = 22;
 
 export const addSubModuleButtonId = (moduleIndex: number) => `module-${moduleIndex}-add-submodule`;
 
@@ -30,14 +34,19 @@ export function SubModuleList({ moduleIndex }: { moduleIndex: number }) {
 
   return (
     <>
-      {fields.map(({ id }, index) => (
-        <SubModuleCard
-          key={id}
-          moduleIndex={moduleIndex}
-          index={index}
-          onRemove={() => removeAt(index)}
-        />
-      ))}
+      <div
+        className={styles.cards}
+        style={{ containIntrinsicBlockSize: `auto ${fields.length * CARD_REM}rem` }}
+      >
+        {fields.map(({ id }, index) => (
+          <SubModuleCard
+            key={id}
+            moduleIndex={moduleIndex}
+            index={index}
+            onRemove={() => removeAt(index)}
+          />
+        ))}
+      </div>
       <div>
         <AddButton
           id={addSubModuleButtonId(moduleIndex)}
