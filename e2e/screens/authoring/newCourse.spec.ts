@@ -53,6 +53,7 @@ test("a creator builds a course and finds it in the listing", async ({ app, page
   await app.expectAccessible("wizard-modules");
   await app.press("Alt+s");
 
+  await app.hears("Successfully saved 1 module");
   await expectView(page, "Chapters");
   await fillChapter(app, chapterCard(page, 1), "Moving", "Reading");
   await app.activate(button("Add another attachment"));

@@ -1,6 +1,5 @@
 import { newUuid } from "@/data/ids/newUuid";
 import type { ExerciseRecord } from "@/data/records/exercise";
-import type { ExerciseKind } from "@/exercise/model/templates";
 import type { ChapterFormValue, ChaptersForm } from "./chaptersForm";
 import type { ActionItem, ConceptualItem, ConceptualType, ExerciseEditorItem } from "./editorItem";
 import { defaultSummaries } from "./summaries";
@@ -58,7 +57,7 @@ export function blankExerciseRecord(id: string): ExerciseRecord {
 export const emptyExerciseList = (): ChapterFormValue["exercises"] => ({ items: [] });
 
 /** The form of one otherwise empty chapter that holds just this item. */
-export function formHolding(item: ExerciseEditorItem, chapterId?: string): ChaptersForm {
+export function singleExerciseForm(item: ExerciseEditorItem, chapterId?: string): ChaptersForm {
   const chapter: ChapterFormValue = {
     id: chapterId || item.id,
     name: "",
@@ -70,15 +69,4 @@ export function formHolding(item: ExerciseEditorItem, chapterId?: string): Chapt
     exercises: { items: [item] },
   };
   return { chapters: [chapter] };
-}
-
-export function singleExerciseForm(
-  kind: ExerciseKind,
-  exerciseId: string,
-  chapterId?: string,
-  type?: ConceptualType,
-): ChaptersForm {
-  const item =
-    kind === "actionBased" ? blankActionItem(exerciseId) : blankConceptualItem(exerciseId, type);
-  return formHolding(item, chapterId);
 }

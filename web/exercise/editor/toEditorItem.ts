@@ -1,7 +1,7 @@
 import type { ExerciseRecord, StoredOption, TemplateData } from "@/data/records/exercise";
 import { normaliseSubQuestion } from "@/exercise/model/subQuestion";
 import { exerciseKindOf } from "@/exercise/model/templates";
-import { formHolding } from "./blankItems";
+import { singleExerciseForm } from "./blankItems";
 import type { ChaptersForm } from "./chaptersForm";
 import { dynamicEditorItem } from "./dynamicAnswerItem";
 import type {
@@ -114,5 +114,5 @@ export function editorItemOf(record: ExerciseRecord): ExerciseEditorItem {
 
 /** A one-chapter form whose only item is the stored exercise. */
 export function toEditorItem(record: ExerciseRecord, chapterId?: string): ChaptersForm {
-  return formHolding(editorItemOf(record), chapterId);
+  return singleExerciseForm(editorItemOf(record), chapterId);
 }
