@@ -10,7 +10,7 @@ import playwrightConfig from "../playwright.config.ts";
 
 const CHAPTERS_PER_COURSE = 100;
 const ACTIONS_PER_COURSE = 25;
-const STARTS = 5;
+const VISITS = 5;
 const QUERIES = ["c", "chapter 4", "course 17", "module", "nothing"];
 
 const median = (values: number[]) => values.toSorted((a, b) => a - b)[values.length >> 1] ?? 0;
@@ -73,24 +73,37 @@ async function timeSearch(query: string) {
   Reflect.set(HTMLInputElement.prototype, "value", query, field);
   field?.dispatchEvent(new Event("input", { bubbles: true }));
   await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-  return document.querySelector('[aria-current="page"]:is(strong)')
-    ? performance.now() - start
-    : NaN;
+  return document.querySelector('main [aria-current="page"]') ? performance.now() - start : NaN;
 }
 
 async function measure(page: Page, courseCount: number) {
   await page.evaluate(storeRows, JSON.stringify(catalogOf(courseCount)));
+  const lastCard = `main li:nth-child(${courseCount}) button`;
+  // The percentages come with the search index.
+  const percentage = 'main [role="progressbar"]';
+  const goTo = (route: string) =>
+    page.evaluate((hash) => {
+      location.hash = hash;
+      return performance.now();
+    }, route);
+
+  await page.reload({ waitUntil: "commit" });
+  const coldStart = await page.evaluate(timeOf, lastCard);
+  await page.evaluate(timeOf, percentage);
+
   const usable: number[] = [];
   const indexed: number[] = [];
-  for (const _ of range(STARTS)) {
-    await page.reload({ waitUntil: "commit" });
-    usable.push(await page.evaluate(timeOf, `main li:nth-child(${courseCount}) button`));
-    // The percentages come with the index.
-    indexed.push(await page.evaluate(timeOf, 'main [role="progressbar"]'));
+  for (const _ of range(VISITS)) {
+    await goTo("/attempt-history");
+    await page.locator(lastCard).waitFor({ state: "detached" });
+    const start = await goTo("/");
+    usable.push((await page.evaluate(timeOf, lastCard)) - start);
+    indexed.push((await page.evaluate(timeOf, percentage)) - start);
   }
   const searches: number[] = [];
   for (const query of QUERIES) searches.push(await page.evaluate(timeSearch, query));
   const figures = {
+    coldStart,
     usable: median(usable),
     indexed: median(indexed),
     search: Math.max(...searches),

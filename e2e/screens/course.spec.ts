@@ -7,6 +7,7 @@ import {
   openChapter,
   openCourse,
 } from "../support/steps/catalog.ts";
+import { ExerciseSteps } from "../support/steps/exercises.ts";
 
 test.describe("the sample course", () => {
   test.beforeEach(async ({ app, page }) => {
@@ -115,8 +116,24 @@ test.describe("Continue Learning", () => {
     await openCourse(page, app, "Short course");
   });
 
-  test("moves on from a finished chapter", async ({ app, page }) => {
+  test("resumes a draft after a restart", async ({ app, page }) => {
+    const player = new ExerciseSteps(page, app);
     await expect(page.getByRole("button", { name: "Continue learning" })).toBeHidden();
+    await openChapter(page, app, "Quiz");
+    await player.start("Learn");
+    await player.type("one");
+    await player.submitRight();
+    await player.expectOnQuestion(2);
+
+    await app.start();
+    await openCourse(page, app, "Short course");
+    await app.activate(page.getByRole("button", { name: "Continue learning, shortcut Alt+C" }));
+    await player.expectStarted("Learn");
+    await expect(player.card(/Question 2 of/)).toBeVisible();
+  });
+
+  test("moves on from a finished chapter and from a passed test", async ({ app, page }) => {
+    const player = new ExerciseSteps(page, app);
     await openChapter(page, app, "Reading");
     await app.activate(page.getByRole("button", { name: "Finish chapter" }));
     const item = page.getByRole("treeitem", { name: "Reading" });
@@ -125,8 +142,21 @@ test.describe("Continue Learning", () => {
 
     await app.press("Alt+b");
     await expect(coursePageHeading(page, "Short course")).toBeFocused();
-    await expect(page.getByText("33% done")).toBeVisible();
     await app.press("Alt+c");
     await app.hears("Chapter 2: Quiz");
+    await player.start("Test");
+    await player.type("one");
+    await app.press("Alt+s");
+    await player.expectOnQuestion(2);
+    await player.type("two");
+    await app.press("Alt+s");
+    await player.leaveDialog("Finish exercise", "Yes, Finish Exercise");
+    await expect(page.getByText("Your score: 100%")).toBeVisible();
+
+    await app.start();
+    await openCourse(page, app, "Short course");
+    await expect(page.getByText("67% done")).toBeVisible();
+    await app.press("Alt+c");
+    await app.hears("Chapter 3: Farewell");
   });
 });

@@ -48,6 +48,19 @@ test("a sub-module found by search opens the course at that place", async ({ app
   await expect(page.getByRole("treeitem", { name: "Moving the focus" })).toBeVisible();
 });
 
+test("the arrow keys reach every result of a long list", async ({ app, page }) => {
+  await app.typeInto(page.getByRole("searchbox"), "chapter 1");
+  await app.press("Enter");
+  await expect(page.getByRole("heading", { name: "30 search results found." })).toBeFocused();
+  await app.press("ArrowDown");
+  for (let index = 0; index < 30; index++) {
+    const result = page.getByRole("button", { name: /^Chapter Chapter 1/ }).nth(index);
+    await expect(result).toBeAttached();
+    await app.press("ArrowDown");
+    await expect(result).toBeFocused();
+  }
+});
+
 test("filters survive a restart and reach a course that is not stored", async ({ app, page }) => {
   const filterButton = page.getByRole("button", { name: /^Filter courses/ });
   await app.activate(filterButton);

@@ -1,5 +1,6 @@
 import { expect, type Page } from "@playwright/test";
 import type { AppDriver } from "../appDriver.ts";
+import { chapterButton, openCourse } from "./catalog.ts";
 
 /** The exercise screen as a learner works it, for every journey that has to answer questions. */
 export class ExerciseSteps {
@@ -13,17 +14,12 @@ export class ExerciseSteps {
 
   /** From the dashboard. */
   async openCourse(title: string): Promise<void> {
-    const heading = this.page.getByRole("heading", { name: title, exact: true });
-    const card = this.page.getByRole("listitem").filter({ has: heading });
-    await this.app.activate(card.getByRole("button").first());
-    await expect(this.page).toHaveURL(/#\/course$/);
+    await openCourse(this.page, this.app, title);
   }
 
   /** From the course page. */
   async openChapter(title: string): Promise<void> {
-    const name = this.page.getByText(title);
-    const row = this.page.locator("div:has(> div > [data-chapter-primary-action])", { has: name });
-    await this.app.activate(row.getByRole("button"));
+    await this.app.activate(chapterButton(this.page, title));
   }
 
   /** From the chapter page. */

@@ -2,9 +2,9 @@ import { type ReactNode, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/frame/translations/i18n";
 import styles from "./search.module.css";
 
-const BATCH = 40;
+const BATCH = 24;
 /** The next batch is drawn when the learner comes this close to the end of the list. */
-const LOOK_AHEAD = 15;
+const LOOK_AHEAD = 12;
 
 interface ResultSectionProps<Item> {
   heading: `${"courses" | "modules" | "subModules" | "chapters"}Found`;
