@@ -119,7 +119,10 @@ Json CourseLibrary::payload(const Json& course) const {
     record["custom"]["orderIndex"] = item["position"];
     if (item["kind"] == item_kind::chapter) {
       record["exerciseIds"] = ids_in(id, item_kind::exercise);
-      resolve_media(record["content"], media);
+      Json& content = record["content"];
+      resolve_media(content, media);
+      // Learners go straight to the questions of a chapter without content.
+      if (content["texts"].empty() && content["videos"].empty()) record.erase("content");
       chapters.push_back(std::move(record));
       continue;
     }
