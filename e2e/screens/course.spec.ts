@@ -151,7 +151,7 @@ test.describe("Continue Learning", () => {
     await player.type("two");
     await app.press("Alt+s");
     await player.leaveDialog("Finish exercise", "Yes, Finish Exercise");
-    await expect(page.getByText("Your score: 100%")).toBeVisible();
+    await expect(page.getByText("Your score: 100%").first()).toBeVisible();
 
     await app.start();
     await openCourse(page, app, "Short course");
