@@ -30,8 +30,8 @@ struct Context {
   UpdaterSettings updater;
 
   /// Only the test build sets these two.
-  bool allow_automation = false;
   std::optional<std::string> server_address;
+  std::string extra_page_script;
 };
 
 }  // namespace tovali

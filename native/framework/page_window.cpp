@@ -18,8 +18,9 @@ Result<> PageWindow::open(const platform::WindowConfig& config) {
                          {"serverAddress", app_.context().server_address}};
   const platform::StartPage page{
       .url = fmt::format("{}/{}", system.origin(), config.url),
-      .script = fmt::format("((settings, connect) => {{\n{}}})({}, {});", kHostScript,
-                            to_json_text(settings), system.page_connector()),
+      .script = fmt::format("((settings, connect) => {{\n{}}})({}, {});\n{}", kHostScript,
+                            to_json_text(settings), system.page_connector(),
+                            app_.context().extra_page_script),
   };
   return system.create_window(config, page, *this).map([this](auto&& window) {
     window_ = std::move(window);
