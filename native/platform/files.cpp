@@ -41,6 +41,18 @@ Result<> write_file_atomically(const fs::path& path, std::string_view bytes, Fil
   return written;
 }
 
+// Not create_directories, which under MinGW walks a network path up to a root that is not there.
+Result<> create_folder(const fs::path& path, bool with_parents) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) return {};
+  if (with_parents && path.has_relative_path()) {
+    if (auto created = create_folder(path.parent_path(), true); !created) return created;
+  }
+  fs::create_directory(path, error);
+  if (error) return fail(error.message());
+  return {};
+}
+
 Result<> remove_tree(const fs::path& path) {
   if (is_real_folder(path)) {
     std::error_code error;

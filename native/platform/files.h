@@ -33,6 +33,9 @@ enum class FileAccess { usual, owner_only };
 Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                                FileAccess access = FileAccess::usual);
 
+/// Succeeds when the folder exists already.
+Result<> create_folder(const std::filesystem::path& path, bool with_parents);
+
 /// Replaces a file at the destination.
 Result<> move_entry(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -12,9 +12,6 @@
 namespace tovali::platform {
 namespace {
 
-/// Window managers take a request from this source as the user's own and do not hold it back.
-constexpr std::uint32_t kSourcePager = 2;
-
 /// Asked dozens of times a second, so it asks the server only after the root window has changed.
 class XForeground final : public Foreground {
  public:
@@ -56,19 +53,6 @@ std::optional<xcb_window_t> find_matching_window(const XConnection& x, const Tit
   return std::nullopt;
 }
 
-void request_activation(const XConnection& x, xcb_window_t window, xcb_atom_t active_window) {
-  xcb_client_message_event_t request{};
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
-  request.window = window;
-  request.type = active_window;
-  request.data.data32[0] = kSourcePager;
-  xcb_send_event(x.get(), 0, x.root(),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&request));
-  xcb_flush(x.get());
-}
-
 }  // namespace
 
 std::unique_ptr<Foreground> open_foreground() { return std::make_unique<XForeground>(); }
@@ -80,7 +64,7 @@ Result<std::string> focus_window_by_title(const TitleSearch& search) {
   bool matched = false;
   for (int attempt = 0; attempt < kFocusAttempts; ++attempt) {
     const auto window = find_matching_window(*x, search);
-    if (window) request_activation(*x, *window, active_window);
+    if (window) request_activation(*x, *window);
     matched = matched || window;
     // The window manager acts in its own time, so the outcome is read after the pause.
     std::this_thread::sleep_for(std::chrono::milliseconds(kFocusPauseMs));

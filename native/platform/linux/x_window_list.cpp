@@ -35,4 +35,19 @@ std::vector<XClientWindow> list_client_windows(const XConnection& x) {
   return windows;
 }
 
+void request_activation(const XConnection& x, xcb_window_t window) {
+  // Window managers take a request from this source as the user's own and do not hold it back.
+  constexpr std::uint32_t kSourcePager = 2;
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = window;
+  request.type = x.atom("_NET_ACTIVE_WINDOW");
+  request.data.data32[0] = kSourcePager;
+  xcb_send_event(x.get(), 0, x.root(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(x.get());
+}
+
 }  // namespace tovali::platform

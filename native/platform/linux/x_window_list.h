@@ -19,4 +19,7 @@ struct XClientWindow {
 /// The top-level windows that the window manager lists, oldest first.
 std::vector<XClientWindow> list_client_windows(const XConnection& x);
 
+/// Asks the window manager to restore, raise and focus the window, which it does in its own time.
+void request_activation(const XConnection& x, xcb_window_t window);
+
 }  // namespace tovali::platform
