@@ -29,6 +29,8 @@ export default defineConfig({
   expect: { timeout: 30_000 },
   projects: [
     { name: "screens", testDir: "e2e/screens", use: inChromium },
+    { name: "program", testDir: "e2e/program" },
+    { name: "windows", testDir: "e2e/windows", workers: 1 },
     { name: "bench", testDir: "bench", testMatch: "*.spec.ts", use: inChromium },
   ],
 });

@@ -1,34 +1,19 @@
 import { AxeBuilder } from "@axe-core/playwright";
 import { expect, type Locator, type Page } from "@playwright/test";
+import { Announcements, watchLiveRegions } from "./announcements.ts";
 import type { Account, LocalServer } from "./localServer.ts";
 import type { StandInShell } from "./standInShell.ts";
 
 const MAX_TAB_STOPS = 200;
 const THEMES = ["light", "dark"] as const;
 
-/** Runs in the page: reports each new text of a live region, as a screen reader would speak it. */
-function watchLiveRegions(): void {
-  const LIVE = '[aria-live="polite"], [aria-live="assertive"], [role="alert"], [role="status"]';
-  const lastTexts = new WeakMap<Element, string>();
-  new MutationObserver(() => {
-    for (const region of document.querySelectorAll(LIVE)) {
-      const text = region.textContent?.trim() ?? "";
-      const isMuted = region.closest('[aria-hidden="true"], [inert], [aria-live="off"]') !== null;
-      if (text && !isMuted && text !== lastTexts.get(region)) {
-        Reflect.get(window, "reportSpeech")(text);
-      }
-      lastTexts.set(region, text);
-    }
-  }).observe(document, { childList: true, characterData: true, subtree: true });
-}
-
 /** The application as a learner meets it: keys go in, words come out. */
 export class AppDriver {
+  private readonly announcements = new Announcements();
   /** Everything that live regions have said, oldest first. */
-  readonly spoken: string[] = [];
+  readonly spoken = this.announcements.spoken;
   /** Every console line. */
   readonly logged: string[] = [];
-  private readonly heard = new Set<number>();
   private readonly page: Page;
   private readonly server: LocalServer;
   private readonly shell: StandInShell;
@@ -92,12 +77,7 @@ export class AppDriver {
 
   /** Waits until a live region says this. Each announcement satisfies one call only. */
   async hears(words: string | RegExp): Promise<void> {
-    const pattern = typeof words === "string" ? { test: (t: string) => t.includes(words) } : words;
-    const find = () => this.spoken.findIndex((text, i) => !this.heard.has(i) && pattern.test(text));
-    await expect
-      .poll(() => (find() >= 0 ? words : this.spoken.slice(-12)), { intervals: [50] })
-      .toBe(words);
-    this.heard.add(find());
+    await this.announcements.hears(words);
   }
 
   /**

@@ -1,0 +1,128 @@
+import { mkdir, readFile, symlink, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+import { expect, test } from "../support/program/fixtures.ts";
+
+test("files are open to the main window only, and only inside its scopes", async ({
+  program,
+  desktop,
+}) => {
+  await mkdir(join(desktop.home, "private"));
+  await writeFile(join(desktop.home, "private/diary"), "secret");
+  await symlink(join(desktop.home, "private"), join(desktop.home, "Downloads/link"));
+  await program.start();
+
+  const file = { path: "குறிப்பு.txt", baseDir: "download" };
+  await program.main.invoke("plugin:fs|write_text_file", { ...file, text: "வணக்கம்" });
+  expect(await readFile(join(desktop.home, "Downloads", file.path), "utf8")).toBe("வணக்கம்");
+  await expect(program.panel.invoke("plugin:fs|read_text_file", file)).rejects.toThrow(
+    "Command plugin:fs|read_text_file not allowed by ACL",
+  );
+  for (const path of ["../private/diary", "link/diary"]) {
+    await expect(
+      program.main.invoke("plugin:fs|read_text_file", { ...file, path }),
+    ).rejects.toThrow(`Not allowed to access path ${path}`);
+  }
+});
+
+test("malformed messages get an error and the program lives on", async ({ program }) => {
+  await program.start();
+  const answers = await program.panel.evaluate(async () => {
+    const send = (detail: unknown) =>
+      dispatchEvent(new CustomEvent("tovali-from-page", { detail }));
+    const ask = (call: number, body: string) =>
+      new Promise((resolve) => {
+        addEventListener("tovali-to-page", (event) => {
+          const answer = JSON.parse((event as CustomEvent).detail);
+          if (answer.call === call) resolve(answer.error);
+        });
+        send(`${call} ${body}`);
+      });
+    for (const unanswerable of [null, { an: "object" }, "", "no number"]) send(unanswerable);
+    return [
+      await ask(1, "{broken"),
+      await ask(2, '{"command":"\\ud800","args":{}}'),
+      await ask(3, "[".repeat(1_000_000)),
+      await ask(4, '{"command":"plugin:window|show","args":{"label":7}}'),
+      await ask(5, `{"command":"absent","args":{"huge":"${"x".repeat(30_000_000)}"}}`),
+    ];
+  });
+
+  expect(answers).toEqual([
+    "The request is not valid JSON",
+    "The request is not valid JSON",
+    "The request is nested too deeply",
+    "Argument label has the wrong type",
+    "Command absent not found",
+  ]);
+  expect(await program.main.invoke("plugin:os|platform")).toBe("linux");
+});
+
+test("both windows share one storage, which survives a restart and a close", async ({
+  program,
+}) => {
+  const visit = (name: string) =>
+    new Promise((resolve) => {
+      localStorage.visits = `${localStorage.visits ?? ""}${name};`;
+      const opening = indexedDB.open("visits");
+      opening.onupgradeneeded = () => opening.result.createObjectStore("names");
+      opening.onsuccess = () => {
+        const transaction = opening.result.transaction("names", "readwrite");
+        transaction.objectStore("names").put(true, name);
+        const names = transaction.objectStore("names").getAllKeys();
+        transaction.oncomplete = () => resolve([localStorage.visits, names.result]);
+      };
+    });
+
+  await program.start();
+  await program.main.evaluate(visit, "a");
+  await program.expectFreshPages(() => program.main.send("plugin:process|restart"));
+  await program.panel.evaluate(visit, "b");
+  await program.quit();
+  await program.start();
+
+  expect(await program.main.evaluate(visit, "c")).toEqual(["a;b;c;", ["a", "b", "c"]]);
+});
+
+test("a foreign frame cannot reach the bridge", async ({ program }) => {
+  await program.start();
+  const seen = await program.main.evaluate(
+    () =>
+      new Promise((resolve) => {
+        addEventListener("message", ({ data }) => resolve(data));
+        const probe = "[typeof __TOVALI_HOST__, typeof window.webkit?.messageHandlers?.shell]";
+        const frame = document.createElement("iframe");
+        frame.src = `data:text/html,<script>parent.postMessage(${encodeURIComponent(probe)}, "*")</script>`;
+        document.body.append(frame);
+      }),
+  );
+  expect(seen).toEqual(["undefined", "undefined"]);
+});
+
+test("outside links open in the system's browser and downloads land in Downloads", async ({
+  program,
+  desktop,
+  server,
+}) => {
+  await writeFile(join(desktop.home, "Downloads/report.txt"), "earlier\n");
+  await program.start();
+  const click = (link: Partial<HTMLAnchorElement>, text?: string) =>
+    program.main.evaluate(
+      ({ link, text }) => {
+        const anchor = Object.assign(document.body.appendChild(document.createElement("a")), link);
+        if (text) anchor.href = URL.createObjectURL(new Blob([text]));
+        anchor.click();
+      },
+      { link: link as Record<string, string>, text },
+    );
+
+  await click({ href: "https://example.org/guide", target: "_blank" });
+  await expect.poll(() => desktop.opened()).toEqual(["https://example.org/guide"]);
+  await click({ href: `${server.address}/countries` });
+  await expect.poll(() => desktop.opened()).toContain(`${server.address}/countries`);
+  await click({ download: "report.txt" }, "later\n");
+  await expect.poll(() => desktop.linesOf("Downloads/report (1).txt")).toEqual(["later"]);
+
+  expect(await desktop.linesOf("Downloads/report.txt")).toEqual(["earlier"]);
+  expect(program.main.loads).toBe(1);
+  expect(await program.main.evaluate(() => isSecureContext)).toBe(true);
+});
