@@ -61,7 +61,8 @@ TEST_F(FileDownload, AFailureLeavesTheEarlierFileAndARetryReplacesIt) {
 }
 
 TEST_F(FileDownload, WritesOnlyUnderTheDataFolderAndDownloads) {
-  const std::string url = server_.answer("/a%20b?sig=x%2By", "");
+  server_.answer("/a%20%C3%A9?sig=x%2By", "");
+  const std::string url = server_.url("/a é?sig=x%2By#page=2");
   EXPECT_EQ(download(url, root_ / "Downloads" / "empty"), "saved");
   EXPECT_EQ(platform::read_file(root_ / "Downloads" / "empty"), "");
   for (const fs::path& path : {root_ / "data" / ".." / "outside" / "x", root_ / "data2" / "x",

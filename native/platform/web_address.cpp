@@ -19,9 +19,20 @@ bool is_https(std::string_view url) { return ascii_lower(url).starts_with("https
 
 }  // namespace
 
-bool is_web_address(std::string_view url) {
-  return (is_https(url) || ascii_lower(url).starts_with("http://")) &&
-         url.find('\0') == std::string_view::npos;
+Result<std::string> request_address(std::string_view url) {
+  if (!is_https(url) && !ascii_lower(url).starts_with("http://")) {
+    return fail("only http and https addresses can be fetched");
+  }
+  url = url.substr(0, url.find('#'));
+  std::string address(url.substr(0, url.find_first_of("/?", url.find("//") + 2)));
+  if (address.find('\0') != address.npos) return fail("the host name is malformed");
+  const std::string_view target = url.substr(address.size());
+  if (!target.starts_with('/')) address += '/';
+  for (const unsigned char byte : target) {
+    const bool plain = byte > ' ' && byte <= '~' && byte != '"' && byte != '<' && byte != '>';
+    address += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+  }
+  return address;
 }
 
 std::optional<std::string> proxy_from_environment(std::string_view url) {

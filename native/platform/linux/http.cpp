@@ -108,9 +108,9 @@ class CurlResponse final : public HttpResponse {
 
 Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
                                                const std::vector<std::string>& headers) {
-  // Without a scheme, libcurl would guess one.
-  if (!is_web_address(url)) return fail(kNotAWebAddress);
-  auto response = std::make_unique<CurlResponse>(url, headers);
+  const auto address = request_address(url);
+  if (!address) return fail(address.error());
+  auto response = std::make_unique<CurlResponse>(*address, headers);
   if (const auto head = response->wait_for_head(); !head) return fail(head.error());
   return response;
 }

@@ -11,8 +11,8 @@ std::string error_text(DWORD code) {
   std::array<wchar_t, 512> buffer;
   const auto length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                      nullptr, code, 0, buffer.data(), buffer.size(), nullptr);
-  const auto description = length ? to_utf8({buffer.data(), length}) : "Unknown error";
-  return fmt::format("{} (0x{:08X})", trim(description), code);
+  if (length == 0) return fmt::format("0x{:08X}", code);
+  return fmt::format("{} (0x{:08X})", trim(to_utf8({buffer.data(), length})), code);
 }
 
 }  // namespace tovali::platform

@@ -80,8 +80,7 @@ InternetHandle open_session(const Proxy& proxy) {
 class WinHttpResponse final : public HttpResponse {
  public:
   Result<> request(const std::string& url, const std::vector<std::string>& headers) {
-    // The fragment is not the server's business.
-    const std::wstring address = to_wide(split(url, "#").front());
+    const std::wstring address = to_wide(url);
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = MAXDWORD;
@@ -163,9 +162,10 @@ class WinHttpResponse final : public HttpResponse {
 
 Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
                                                const std::vector<std::string>& headers) {
-  if (!is_web_address(url)) return fail(kNotAWebAddress);
+  const auto address = request_address(url);
+  if (!address) return fail(address.error());
   auto response = std::make_unique<WinHttpResponse>();
-  if (const auto sent = response->request(url, headers); !sent) return fail(sent.error());
+  if (const auto sent = response->request(*address, headers); !sent) return fail(sent.error());
   return response;
 }
 

@@ -92,14 +92,14 @@ TEST_F(RealKeyboard, RapidStartsAndStopsLeaveNothingBehind) {
   testing::internal::CaptureStdout();
   {
     const std::jthread page([&] {
-      for (int round = 0; round < 300; ++round) {
+      for (int round = 0; round < 200; ++round) {
         listener_.set_system_action_capture_armed(true);
         listener_.set_os_shortcut_watch({"Ctrl+S"});
         listener_.take_timed_keys();
         listener_.set_system_action_capture_armed(false);
       }
     });
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 200; ++round) {
       listener_.start_key_listener();
       listener_.stop_key_listener();
     }

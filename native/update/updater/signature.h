@@ -5,7 +5,7 @@
 
 #include "foundation/result.h"
 
-/// Keys and signatures as tools/sign-release writes them.
+/// Keys and signatures as tools/signRelease.mjs writes them.
 namespace tovali {
 
 struct PublicKey {
