@@ -1,5 +1,11 @@
 // Makes the key pair for updates and signs packages with it; see docs/signing-a-release.md.
-import { createHash, createPrivateKey, createPublicKey, generateKeyPairSync, sign } from "node:crypto";
+import {
+  createHash,
+  createPrivateKey,
+  createPublicKey,
+  generateKeyPairSync,
+  sign,
+} from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 
 const USAGE = `Set TOVALI_SIGNING_PASSPHRASE, then run one of:
@@ -17,7 +23,12 @@ function tagged(id, bytes) {
 
 function generateKey(keyFile, passphrase) {
   const { privateKey } = generateKeyPairSync("ed25519");
-  const pem = privateKey.export({ type: "pkcs8", format: "pem", cipher: "aes-256-cbc", passphrase });
+  const pem = privateKey.export({
+    type: "pkcs8",
+    format: "pem",
+    cipher: "aes-256-cbc",
+    passphrase,
+  });
   // Never over an existing key: installed programs accept no other.
   writeFileSync(keyFile, pem, { flag: "wx", mode: 0o600 });
   const { id, bytes } = describeKey(privateKey);

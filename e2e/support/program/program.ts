@@ -16,6 +16,7 @@ const MAX_TAB_STOPS = 120;
 const FOREGROUND_EVENTS = 6;
 
 export interface StartOptions {
+  args?: string[];
   env?: Record<string, string>;
   /** A copy of the test build to run in its place. */
   file?: string;
@@ -44,7 +45,7 @@ export class Program {
   }
 
   /** Returns once both pages have loaded and the main window has the focus. Stored data stays. */
-  async start({ env, file = TEST_BUILD }: StartOptions = {}): Promise<void> {
+  async start({ args = [], env, file = TEST_BUILD }: StartOptions = {}): Promise<void> {
     this.agents ??= await serveAgents({ main: this.main, panel: this.panel });
     const settings = {
       TOVALI_SERVER_ADDRESS: this.server.address,
@@ -53,7 +54,7 @@ export class Program {
       ...env,
     };
     await this.expectFreshPages(async () => {
-      const child = this.desktop.launch(file, [], settings, ["ignore", "pipe", "pipe"]);
+      const child = this.desktop.launch(file, args, settings, ["ignore", "pipe", "pipe"]);
       for (const stream of [child.stdout, child.stderr]) {
         stream?.on("data", (chunk) => {
           this.output += chunk;

@@ -1,0 +1,70 @@
+import { readFileSync } from "node:fs";
+import { setTimeout as pause } from "node:timers/promises";
+import { expect, test } from "../e2e/support/program/fixtures.ts";
+
+const KEY_COUNT = 1000;
+const KEY_PERIOD_MS = 1000 / 12;
+const HOLD_MS = 40;
+const MS_PER_CLOCK_TICK = 10;
+
+declare global {
+  var arrivals: { chord: unknown; time: number }[];
+}
+
+test.beforeEach(async ({ program }) => {
+  await program.start();
+  await program.openOtherProgram();
+  await program.main.invoke("plugin:key-listener|set_system_action_capture_armed", { armed: true });
+  await expect.poll(() => program.output).toContain("Registered WM_HOTKEY");
+});
+
+function processorMs(pid: number): number {
+  const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1]?.split(" ") ?? [];
+  return (Number(fields[11]) + Number(fields[12])) * MS_PER_CLOCK_TICK;
+}
+
+test("a thousand keys reach the page once each, 95 in 100 within 30 ms", async ({
+  program,
+  desktop,
+}) => {
+  await program.main.evaluate(() => {
+    const host = globalThis.__TOVALI_HOST__;
+    globalThis.arrivals = [];
+    const callback = host?.registerCallback((chord) => arrivals.push({ chord, time: Date.now() }));
+    return host?.invoke("plugin:event|listen", { event: "key-pressed", callback });
+  });
+
+  // One typist that takes its commands line by line, so that no process start is measured.
+  const typist = desktop.launch("xdotool", ["-"], {}, ["pipe", "ignore", "ignore"]);
+  await pause(1000);
+  const presses: { chord: string; time: number }[] = [];
+  for (const start = Date.now(); presses.length < KEY_COUNT; ) {
+    await pause(start + presses.length * KEY_PERIOD_MS - Date.now());
+    const letter = "bookkeeper".charAt(presses.length % 10);
+    presses.push({ chord: letter.toUpperCase(), time: Date.now() });
+    typist.stdin?.write(`keydown --delay 0 ${letter}\n`);
+    await pause(HOLD_MS);
+    typist.stdin?.write(`keyup --delay 0 ${letter}\n`);
+  }
+  await pause(500);
+
+  const arrived = await program.main.evaluate(() => arrivals);
+  console.log(`${arrived.length} of ${KEY_COUNT} keys arrived`);
+  expect(arrived.map(({ chord }) => chord)).toEqual(presses.map(({ chord }) => chord));
+  const delays = arrived.map(({ time }, index) => time - (presses[index]?.time ?? 0));
+  const slowest = delays.sort((a, b) => a - b)[KEY_COUNT * 0.95];
+  console.log(`key-down to the page: ${slowest} ms at the 95th percentile`);
+  expect(slowest).toBeLessThanOrEqual(30);
+});
+
+test("the armed listener takes under 1 % of a core while no key is pressed", async ({
+  program,
+}) => {
+  const idleMs = 20_000;
+  await pause(2000);
+  const before = processorMs(program.pid);
+  await pause(idleMs);
+  const percent = ((processorMs(program.pid) - before) / idleMs) * 100;
+  console.log(`armed and idle: ${percent.toFixed(2)} % of a core`);
+  expect(percent).toBeLessThan(1);
+});
