@@ -40,9 +40,10 @@ export async function getProgressActionsByType({
 
 /** The courses in which the user has started or completed a module, a chapter or an exercise. */
 export async function getCourseIdsWithProgressActions(userId: UserId): Promise<string[]> {
+  // Not `uniqueKeys`: WebKit cannot open such a cursor on an empty table.
   const keys = await appDatabase.userProgressActionsByMode
     .orderBy("[courseId+userId+type+mode]")
-    .uniqueKeys();
+    .keys();
   const courseIds = (keys as unknown as [string, UserId, ProgressActionType][])
     .filter(
       ([courseId, owner, type]) => courseId && owner === userId && !type.startsWith("COURSE_"),
