@@ -23,7 +23,7 @@ export const clientConfig = {
     backend: `${server}/tovali`,
     countries: settings.TOVALI_PAGE_COUNTRIES_URL || `${server}/countries`,
   },
-  privacyPolicyUrl: settings.TOVALI_PAGE_PRIVACY_POLICY_URL || `${server}/privacy-policy`,
+  privacyPolicyUrl: settings.TOVALI_PAGE_PRIVACY_POLICY_URL || "https://tovali.example/privacy",
   accountDeletionEmail: settings.TOVALI_PAGE_DELETION_EMAIL || "privacy@tovali.example",
   supportEmail: settings.TOVALI_PAGE_SUPPORT_EMAIL || "support@tovali.example",
   supportPhone: settings.TOVALI_PAGE_SUPPORT_PHONE || "+91 00000 00000",
