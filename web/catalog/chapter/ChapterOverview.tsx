@@ -2,7 +2,6 @@ import { useRef, useState } from "react";
 import { toDisplayText } from "@/catalog/hierarchy/moduleTexts";
 import type { ChapterRecord } from "@/data/records/course";
 import type { LearningMode } from "@/data/records/learningMode";
-import { useRestoreFocus } from "@/frame/focus/useRestoreFocus";
 import { useLearningEventOnKey } from "@/frame/learning-events/useLearningEvents";
 import { useTranslation } from "@/frame/translations/i18n";
 import { Paragraphs } from "@/resources/Paragraphs";
@@ -28,7 +27,6 @@ export function ChapterOverview({ courseId, chapter, onStart }: ChapterOverviewP
   const heading = useArrivalFocus(chapter.id);
   const [request, setRequest] = useState<VideoRequest | null>(null);
   const playedFrom = useRef<HTMLElement>(null);
-  useRestoreFocus(request !== null, playedFrom);
 
   const place = { courseId, chapterId: chapter.id };
   const texts = studyMaterialTexts(chapter.content?.texts);
@@ -79,7 +77,11 @@ export function ChapterOverview({ courseId, chapter, onStart }: ChapterOverviewP
       ) : (
         <FinishChapter {...place} />
       )}
-      <VideoPlayerModal request={request} onClose={() => setRequest(null)} />
+      <VideoPlayerModal
+        request={request}
+        returnFocusRef={playedFrom}
+        onClose={() => setRequest(null)}
+      />
     </>
   );
 }

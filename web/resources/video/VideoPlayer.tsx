@@ -1,8 +1,19 @@
-import { lazy, Suspense, useRef, useState } from "react";
+import { useEffect, useEffectEvent, useRef, useState } from "react";
 import { isWebAddress, parseVideoStartTime } from "@/resources/mediaAddress";
 import styles from "./VideoPlayer.module.css";
 
-const ReactPlayer = lazy(() => import("react-player"));
+/**
+ * Loads the player library on demand. Not through Suspense, which holds a drawn media element back
+ * from the page for a moment: its "ready" and "play" events would fire then, and be lost.
+ */
+function usePlayerLibrary(onFailure: () => void) {
+  const [library, setLibrary] = useState<typeof import("react-player")>();
+  const fail = useEffectEvent(onFailure);
+  useEffect(() => {
+    import("react-player").then(setLibrary, () => fail());
+  }, []);
+  return library?.default;
+}
 
 interface VideoPlayerProps {
   url: string;
@@ -23,6 +34,7 @@ export function VideoPlayer(props: VideoPlayerProps) {
   const player = useRef<HTMLVideoElement>(null);
   const wasReady = useRef(false);
   const [hasFailed, setHasFailed] = useState(!isWebAddress(url));
+  const ReactPlayer = usePlayerLibrary(() => setHasFailed(true));
   // The embedded players take their parameters as an open list, which their types do not cover.
   const [config] = useState<object>(() => ({
     youtube: { modestbranding: 1, rel: 0, autoplay: +autoPlay, iv_load_policy: 3, playsinline: 1 },
@@ -39,24 +51,22 @@ export function VideoPlayer(props: VideoPlayerProps) {
 
   return (
     <section aria-label="Video Player" className={styles.player}>
-      {isWebAddress(url) && (
-        <Suspense>
-          <ReactPlayer
-            ref={player}
-            src={url}
-            autoPlay={autoPlay}
-            config={config}
-            width="100%"
-            height="100%"
-            controls
-            playsInline
-            onReady={onReady}
-            onPlay={() => onPlayingChange?.(true)}
-            onPause={() => onPlayingChange?.(false)}
-            onEnded={() => onPlayingChange?.(false)}
-            onError={() => setHasFailed(true)}
-          />
-        </Suspense>
+      {ReactPlayer && isWebAddress(url) && (
+        <ReactPlayer
+          ref={player}
+          src={url}
+          autoPlay={autoPlay}
+          config={config}
+          width="100%"
+          height="100%"
+          controls
+          playsInline
+          onReady={onReady}
+          onPlay={() => onPlayingChange?.(true)}
+          onPause={() => onPlayingChange?.(false)}
+          onEnded={() => onPlayingChange?.(false)}
+          onError={() => setHasFailed(true)}
+        />
       )}
       {hasFailed && (
         <p role="alert" className={styles.failure}>

@@ -1,9 +1,10 @@
 import { X } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { type RefObject, useEffect, useRef, useState } from "react";
 import { Dialog, Modal, ModalOverlay } from "react-aria-components";
 import { trackLearningEvent } from "@/data/learning-events/learningEventQueue";
 import { IconButton } from "@/frame/controls/IconButton";
 import { focusNow } from "@/frame/focus/moveFocus";
+import { useRestoreFocus } from "@/frame/focus/useRestoreFocus";
 import { ShortcutTooltip } from "@/frame/shortcuts/ShortcutTooltip";
 import { isWebAddress } from "@/resources/mediaAddress";
 import { type PlaybackRecord, startPlaybackRecord } from "./playbackRecord";
@@ -16,9 +17,13 @@ interface VideoPlayerModalProps {
   /** The dialog is open while there is one. */
   request: VideoRequest | null;
   onClose: () => void;
+  /** Takes the focus afterwards, in place of the element that had it before. */
+  returnFocusRef?: RefObject<HTMLElement | null>;
 }
 
-export function VideoPlayerModal({ request, onClose }: VideoPlayerModalProps) {
+export function VideoPlayerModal({ request, onClose, returnFocusRef }: VideoPlayerModalProps) {
+  // When the shell closes the dialog, the library's own return can find the page still inert.
+  useRestoreFocus(request !== null, returnFocusRef);
   if (!request) return null;
   return (
     <ModalOverlay isOpen isDismissable onOpenChange={() => onClose()} className={styles.overlay}>
