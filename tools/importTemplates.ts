@@ -1,9 +1,10 @@
 import { readFileSync } from "node:fs";
 import type { Plugin } from "vite";
 import { docxPackage } from "../web/assets/templates/docxPackage.ts";
+import { exerciseTemplate } from "../web/assets/templates/exerciseTemplate.ts";
 import { moduleTemplate } from "../web/assets/templates/moduleTemplate.ts";
 
-const documents = [moduleTemplate];
+const documents = [moduleTemplate, exerciseTemplate];
 
 function templateAssets() {
   const readme = readFileSync(new URL("../web/assets/templates/README.md", import.meta.url));

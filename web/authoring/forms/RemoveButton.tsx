@@ -2,8 +2,11 @@ import { Trash2 } from "lucide-react";
 import { Button, type ButtonProps } from "@/frame/controls/Button";
 import layout from "./formLayout.module.css";
 
-/** Reads "Remove"; its `aria-label` says what it removes. */
-export function RemoveButton(props: ButtonProps & { "aria-label": string }) {
+/** Reads "Remove" unless it is given a text; its `aria-label` says what it removes. */
+export function RemoveButton({
+  children = "Remove",
+  ...props
+}: ButtonProps & { "aria-label": string }) {
   return (
     <Button
       variant="ghost"
@@ -12,7 +15,7 @@ export function RemoveButton(props: ButtonProps & { "aria-label": string }) {
       className={layout.remove}
       {...props}
     >
-      Remove
+      {children}
     </Button>
   );
 }

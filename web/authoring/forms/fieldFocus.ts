@@ -38,8 +38,7 @@ export function focusChapterField(path: string, chapterIndex: number) {
 }
 
 /** Focuses the first input of a card that was just added, once it has come in. */
-export function focusNewCard(cardId: string) {
-  const find = () =>
-    document.querySelector<HTMLElement>(`#${cardId} input:not([type="radio"], [type="hidden"])`);
+export function focusNewCard(cardId: string, input = 'input:not([type="radio"], [type="hidden"])') {
+  const find = () => document.querySelector<HTMLElement>(`#${cardId} ${input}`);
   setTimeout(() => tryFocus(find, "center"), NEW_CARD_DELAY_MS);
 }

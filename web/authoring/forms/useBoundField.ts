@@ -1,4 +1,4 @@
-import { type UseControllerProps, useController } from "react-hook-form";
+import { type UseControllerProps, useController, useFormContext } from "react-hook-form";
 import { fieldElementId } from "./fieldFocus";
 
 export interface BoundFieldProps {
@@ -17,6 +17,7 @@ export interface BoundFieldProps {
 export function useBoundField(props: BoundFieldProps) {
   const { name, label, rules, placeholder, describedBy, className } = props;
   const { field, fieldState } = useController({ name, rules });
+  const { trigger } = useFormContext();
   const id = fieldElementId(name);
   const required = Boolean(rules?.required);
   const message = fieldState.error?.message;
@@ -27,7 +28,11 @@ export function useBoundField(props: BoundFieldProps) {
       // Blurs are not reported: one from a card that is being removed would bring its values back.
       name,
       ref: field.ref,
-      onChange: field.onChange,
+      onChange(change: unknown) {
+        field.onChange(change);
+        // An error that a check has set would otherwise stay until the form is submitted.
+        if (message) void trigger(name);
+      },
       id,
       value: String(field.value ?? ""),
       placeholder,

@@ -17,8 +17,11 @@ const FILE_CHORDS = [
   { kind: "existing", chord: creatorShortcuts.reuseExistingFile },
 ];
 
+export const fileKindOfChord = (event: KeyboardEvent) =>
+  FILE_CHORDS.find(({ chord }) => matchesCreatorChord(event, chord));
+
 /** Presses the button whose `data-exercise-file-add` names the kind of file that the chord adds. */
 export function pressFileAddButton(event: KeyboardEvent) {
-  const file = FILE_CHORDS.find(({ chord }) => matchesCreatorChord(event, chord));
+  const file = fileKindOfChord(event);
   if (file) pressOnChord(event, file.chord, `button[data-exercise-file-add="${file.kind}"]`);
 }

@@ -25,7 +25,8 @@ export function WizardFrame() {
   const title = subView ?? wizardStepLabels[step];
   const StepScreen = STEP_SCREENS[step];
 
-  usePageHeadingFocus(true, `${pathname}?${query} ${step} ${title}`);
+  // A sequence view focuses its own heading.
+  usePageHeadingFocus(subView !== "Change Sequence", `${pathname}?${query} ${step} ${title}`);
 
   useEffect(() => {
     document.title = `Course Creator – Step ${step} of 4: ${title}`;

@@ -1,5 +1,7 @@
 export interface TypingStep {
   type: "typing";
+  /** Imported steps repeat their text here. */
+  action?: { text: string };
   text: string;
 }
 

@@ -37,10 +37,22 @@ export interface EditorValidation {
   validationArgs: unknown;
 }
 
+/** An upload that is running or has failed. It travels with its entry, and is never saved. */
+export interface FileUpload {
+  status: "idle" | "uploading" | "error";
+  /** Tells the entry's latest choice of a file from earlier ones. */
+  choiceId?: string;
+  error?: string;
+}
+
+export interface EditorPreStep extends SystemPreStep {
+  upload?: FileUpload;
+}
+
 export interface ActionItem extends CommonItemFields, WorkbookFields {
   kind: "actionBased";
   steps: ActionStep[];
-  systemPreSteps: SystemPreStep[];
+  systemPreSteps: EditorPreStep[];
   skipValidation: boolean;
   subQuestionEnabled: boolean;
   subQuestion: SubQuestion | null;

@@ -82,6 +82,7 @@ export function actionPayload(
   );
   return settleSubQuestion({
     ...collectIndexedSteps(item),
+    systemPreSteps: item.systemPreSteps.map(({ upload: _, ...preStep }) => preStep),
     workspaceGroupId,
     workspaceRootExerciseId,
   });

@@ -37,7 +37,8 @@ const LONGEST_LABEL_QUESTION = 60;
 
 const trimmed = (id: string | undefined) => id?.trim() ?? "";
 
-function linkOf(item: WorkbookItem | undefined): Required<WorkbookFields> | undefined {
+/** The item's two ids, trimmed, when it has both. */
+export function linkOf(item: WorkbookItem | undefined): Required<WorkbookFields> | undefined {
   if (item?.kind !== "actionBased") return undefined;
   const workspaceGroupId = trimmed(item.workspaceGroupId);
   const workspaceRootExerciseId = trimmed(item.workspaceRootExerciseId);

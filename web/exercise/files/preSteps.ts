@@ -8,7 +8,8 @@ export interface ExerciseFile {
   mediaKey: string;
 }
 
-const DOWNLOADS = {
+/** How a preparatory step says that it fetches a file of each kind. */
+export const DOWNLOADS = {
   environment: { fn: "downloadFile", keyField: "environmentMediaKey" },
   reference: { fn: "downloadReferenceFile", keyField: "referenceMediaKey" },
   target: { fn: "downloadTargetFile", keyField: "targetMediaKey" },
@@ -23,7 +24,7 @@ function fileNameFromMediaKey(mediaKey: string): string {
   return mediaKey.trim().split(/[/\\]/).at(-1) ?? "";
 }
 
-function fileNameArgumentOf(preStep: SystemPreStep): string {
+export function fileNameArgumentOf(preStep: SystemPreStep): string {
   return String(preStep.action?.fnArgs?.[0] ?? "");
 }
 

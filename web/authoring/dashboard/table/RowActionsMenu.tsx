@@ -1,7 +1,7 @@
 import { EllipsisVertical, Pencil } from "lucide-react";
 import { Menu, MenuItem, MenuTrigger, Popover, Pressable } from "react-aria-components";
+import styles from "@/authoring/forms/menu.module.css";
 import { IconButton } from "@/frame/controls/IconButton";
-import styles from "./RowActionsMenu.module.css";
 
 export function RowActionsMenu({ onEdit }: { onEdit: () => void }) {
   return (

@@ -1,5 +1,8 @@
 import { useState } from "react";
 import { FormProvider } from "react-hook-form";
+import { QuestionsEditor } from "@/authoring/exercises/list/QuestionsEditor";
+import { QuestionSequenceView } from "@/authoring/exercises/sequence/QuestionSequenceView";
+import { StepSequenceView } from "@/authoring/exercises/sequence/StepSequenceView";
 import { useCourseCreator } from "@/authoring/wizard/CourseCreatorProvider";
 import { useWizardAddress } from "@/authoring/wizard/useWizardAddress";
 import { LoadingIndicator } from "@/frame/controls/LoadingIndicator";
@@ -26,6 +29,9 @@ export function ChaptersStep() {
   return (
     <FormProvider {...form}>
       {!questionView && <ChaptersFormView mode={mode} list={list} uploads={uploads} />}
+      {questionView?.name === "questionsEditor" && <QuestionsEditor {...questionView} />}
+      {questionView?.name === "questionSequence" && <QuestionSequenceView {...questionView} />}
+      {questionView?.name === "stepSequence" && <StepSequenceView {...questionView} />}
     </FormProvider>
   );
 }
