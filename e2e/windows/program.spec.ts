@@ -6,8 +6,10 @@ import { BUILD } from "../support/windows/wine.ts";
 
 const PROGRAM = join(BUILD, "Tovali.exe");
 
-test("the program has no console window and prints the key labels", async ({ wine, desktop }) => {
-  expect(await desktop.run("x86_64-w64-mingw32-objdump", "-p", PROGRAM)).toContain("(Windows GUI)");
+test("the program has no console window and prints the key labels", async ({ wine }) => {
+  const file = await readFile(PROGRAM);
+  const subsystem = file.readUInt16LE(file.readUInt32LE(0x3c) + 0x5c);
+  expect(subsystem, "the header's subsystem is Windows GUI").toBe(2);
   const labels = JSON.parse(await wine.run(PROGRAM, "--gen-key-labels"));
   expect(Object.keys(labels)).toHaveLength(87);
   expect(labels).toMatchObject({ CapsLock: "Caps Lock", Key7: "7", ROption: "Option" });
@@ -23,7 +25,8 @@ for (const missing of ["loader", "runtime"]) {
 }
 
 test("both windows are created as configured, on one data folder", async ({ wine, runtime }) => {
-  void wine.start(await wine.programWithStandIn());
+  // On Wine's own desktop, because an X window manager would focus every new window.
+  void wine.start("explorer", ["/desktop=test,1024x700", await wine.programWithStandIn()]);
   const { main, panel, started } = await runtime.nextRun();
   const both = {
     url: `${ORIGIN}/index.html`,
