@@ -8,10 +8,10 @@ export PATH := $(CURDIR)/build/node/node_modules/.bin:$(PATH)
 
 CPP_FILES = $(shell find native server e2e bench -name '*.cpp' -o -name '*.h')
 SHELL_SCRIPTS = $(shell grep -rlE '^.!/bin/(ba)?sh' .ci tools)
-PLAYWRIGHT = npx playwright test --workers=$$(( ($(JOBS) + 1) / 2 ))
+PLAYWRIGHT = npx playwright test --workers=$(shell expr \( $(JOBS) + 1 \) / 2)
 
 # $(call build,preset[,targets])
-build = cmake --preset $1 --log-level=WARNING $(CMAKE_OPTIONS) >/dev/null && \
+build = cmake --preset $1 >/dev/null && \
 	cmake --build --preset $1 --parallel $(JOBS) $(if $2,--target $2)
 
 # $(call native_tests,preset); one at a time, since some press real keys on the shared display.

@@ -11,5 +11,10 @@ export default defineConfig({
   envPrefix: "TOVALI_PAGE_",
   plugins: [react(), importTemplates()],
   resolve: { alias: { "@": fromRoot("web") } },
-  build: { outDir: fromRoot("build/web"), emptyOutDir: true },
+  build: {
+    outDir: fromRoot("build/web"),
+    emptyOutDir: true,
+    // WebKitGTK plays no media from a custom scheme, so the sounds travel as data addresses.
+    assetsInlineLimit: (file) => (/\.(mp3|wav)$/.test(file) ? true : undefined),
+  },
 });

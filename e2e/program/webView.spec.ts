@@ -1,6 +1,7 @@
-import { mkdir, readFile, symlink, writeFile } from "node:fs/promises";
+import { mkdir, readdir, readFile, symlink, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { expect, test } from "../support/program/fixtures.ts";
+import { TEST_BUILD } from "../support/program/program.ts";
 
 test("files are open to the main window only, and only inside its scopes", async ({
   program,
@@ -125,4 +126,40 @@ test("outside links open in the system's browser and downloads land in Downloads
   expect(await desktop.linesOf("Downloads/report.txt")).toEqual(["earlier"]);
   expect(program.main.loads).toBe(1);
   expect(await program.main.evaluate(() => isSecureContext)).toBe(true);
+});
+
+test("the page's sounds play without a gesture", async ({ program }) => {
+  const folder = join(TEST_BUILD, "../page/assets");
+  const files = await readdir(folder);
+  expect(files.filter((file) => /\.(mp3|wav)$/.test(file))).toEqual([]);
+  const scripts = await Promise.all(files.map((file) => readFile(join(folder, file), "utf8")));
+  const sound = /data:audio\/[\w-]+;base64,[\w+/=]+/.exec(scripts.join())?.[0];
+
+  await program.start();
+  const ended = await program.panel.evaluate(async (source) => {
+    const audio = new Audio(source);
+    await audio.play();
+    return new Promise((resolve) => audio.addEventListener("ended", () => resolve(true)));
+  }, sound);
+  expect(ended).toBe(true);
+});
+
+test("a file is chosen with the keyboard", async ({ program, desktop }) => {
+  const file = join(desktop.home, "a.txt");
+  await writeFile(file, "chosen");
+  await program.start();
+  await program.useUpForegroundEvents();
+  await program.main.evaluate(() => {
+    const input = Object.assign(document.createElement("input"), { type: "file", id: "chooser" });
+    input.ariaLabel = "Choose a file";
+    // In place of the application, which would move the focus to its heading.
+    document.body.replaceChildren(input);
+  });
+
+  await program.activate("Choose a file", "Space");
+  await desktop.activate(await desktop.waitForWindow(({ title }) => title === "Select File"));
+  await desktop.type(`${file}\n`);
+
+  const chosen = () => document.querySelector<HTMLInputElement>("#chooser")?.files?.[0]?.text();
+  await expect.poll(() => program.main.evaluate(chosen)).toBe("chosen");
 });
