@@ -234,7 +234,8 @@ test.describe("a chapter without content", () => {
     subModuleId: "words",
     exercises: [1, 2].map((n) => shortAnswer(`${id}-${n}`, `Type ${answer}.`, answer)),
   });
-  const chapters = [chapter("one", "cat"), chapter("two", "dog")];
+  const materials = [{ title: "Notes", notes: "Read this first." }];
+  const chapters = [{ ...chapter("one", "cat"), materials }, chapter("two", "dog")];
   const modules = [{ id: "words", name: "Words" }];
   test.use({ serverOptions: { courses: [{ id: "pets", courseName: "Pets", modules, chapters }] } });
 
@@ -243,15 +244,6 @@ test.describe("a chapter without content", () => {
     app,
     page,
   }) => {
-    // The local server gives every chapter a content record, if only an empty one.
-    await page.route("**/tovali/course/**", async (route) => {
-      const response = await route.fetch();
-      const json = JSON.parse(await response.text(), (_, value) =>
-        value?.id === "two" ? { ...value, content: undefined } : value,
-      );
-      await route.fulfill({ response, json });
-    });
-    await app.start();
     await player.openCourse("Pets");
     await player.openChapter("Chapter one");
     await player.start("Test");
