@@ -29,6 +29,12 @@ export function onDemand<Module, Name extends keyof Module>(load: Load<Module>, 
   return deferred<Module, Name>(once(load), name);
 }
 
+/** Picks components of one module: once the first has been shown, none waits for its code. */
+export function onDemandTogether<Module>(load: Load<Module>) {
+  const loadOnce = once(load);
+  return <Name extends keyof Module>(name: Name) => deferred<Module, Name>(loadOnce, name);
+}
+
 /** A component that learners soon need: its code is fetched as soon as one has signed in. */
 export function afterSignIn<Module, Name extends keyof Module>(load: Load<Module>, name: Name) {
   const loadOnce = once(load);

@@ -1,5 +1,6 @@
-import type { TemplateTable } from "@/frame/templates/templateRegistry";
+import { SPELLING_LEARN_TEMPLATE, type TemplateTable } from "@/frame/templates/templateRegistry";
 import { afterSignIn } from "./onDemand";
+import { spellingScreen } from "./spellingScreen";
 
 const MultipleChoice = afterSignIn(
   () => import("@/player/widgets/MultipleChoiceExerciseTemplate"),
@@ -28,7 +29,19 @@ export const templates: TemplateTable = {
     "system-action": SystemAction,
   },
 
-  exerciseScreens: {},
+  exerciseScreens: {
+    "st-fill-in-the-blank": spellingScreen("TypedWordTemplate"),
+    "fill-in-the-blank-missing": spellingScreen("MissingLettersTemplate"),
+    "st-mcq-single": spellingScreen("SpellingChoiceTemplate"),
+    "st-sentence-typing": spellingScreen("SentenceTemplate"),
+    "st-dropdown": spellingScreen("DropdownTemplate"),
+    [SPELLING_LEARN_TEMPLATE]: spellingScreen("SpellingLearnExercise"),
+  },
 
-  screens: {},
+  screens: {
+    STDashboardCourse: spellingScreen("SpellingDashboard"),
+    STDashboardModule: spellingScreen("SpellingDashboard"),
+    "st-exercise-result": spellingScreen("SpellingResultScreen"),
+    "st-self-evaluation-result": spellingScreen("SelfEvaluationResult"),
+  },
 };

@@ -60,6 +60,7 @@ export interface ModuleCustom {
   learningObjectives?: string | string[];
   /** Highest score first. */
   badgeRule?: BadgeRule[];
+  interest?: string[];
 }
 
 /** Holds sub-modules or chapters, never both. */

@@ -66,6 +66,7 @@ export interface TemplateData {
   wordsToBlank?: string[];
   showVowels?: boolean;
   incorrect?: string[];
+  items?: { word: string; definition: string }[];
 }
 
 export interface ExerciseCustom {

@@ -33,6 +33,9 @@ export interface TemplateTable {
   screens: Record<string, ComponentType>;
 }
 
+/** The name under which the spelling course registers its learn provider and what that wraps. */
+export const SPELLING_LEARN_TEMPLATE = "st-learn-exercise";
+
 export const TemplateTableContext = createContext<TemplateTable | null>(null);
 
 // Names come from course data, so "constructor" must find nothing.

@@ -1,15 +1,12 @@
 import { Fragment } from "react";
 import { PageLayout } from "@/frame/layout/PageLayout";
-import { useRenderTemplate } from "@/frame/templates/templateRegistry";
+import { SPELLING_LEARN_TEMPLATE, useRenderTemplate } from "@/frame/templates/templateRegistry";
 import { ExerciseNavigationGuardProvider } from "@/player/leaving/ExerciseNavigationGuardProvider";
 import { ChapterRunProvider } from "@/player/session/ChapterRunProvider";
 import type { PlayedChapter } from "@/player/session/playedChapter";
 import { SkippedQuestionsReviewProvider } from "@/player/session/SkippedQuestionsReviewProvider";
 import { useExerciseSessionRestore } from "@/player/session/useExerciseSessionRestore";
 import { ExerciseTopBar } from "./topBars";
-
-/** The name under which the spelling course registers its learn provider and what that wraps. */
-export const SPELLING_LEARN_TEMPLATE = "st-learn-exercise";
 
 /** The spelling course in learn mode: the player's session, around the course's own screens. */
 export function SpellingLearnScreen({ chapter, title }: { chapter: PlayedChapter; title: string }) {

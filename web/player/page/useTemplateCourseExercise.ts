@@ -1,13 +1,23 @@
 import { useEffect } from "react";
 import { resolveSessionMode } from "@/data/drafts/sessionModes";
-import { getExerciseCompletion } from "@/data/progress/progressByMode";
+import { actionsOfMode, getExerciseCompletion } from "@/data/progress/progressByMode";
 import type { LearningMode } from "@/data/records/learningMode";
+import type { ProgressAction } from "@/data/records/progress";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 import { isTemplateCourse } from "@/state/course/templateCourse";
 import { useExerciseSession } from "@/state/session/useExerciseSession";
 import { clearSpellingCompletionTime } from "@/state/template-course/completionTime";
 import { useExerciseState } from "@/state/template-course/ExerciseStateProvider";
 import { useUser } from "@/state/user/UserProvider";
+
+/** A test that was broken off keeps its answers; one that was finished is asked afresh. */
+function sinceLastTest(actions: ProgressAction[] | undefined, chapterId: string | undefined) {
+  const end = actionsOfMode(actions, "test").find(
+    ({ type, id }) => type === "CHAPTER_COMPLETE" && id === chapterId,
+  );
+  if (!end) return actions;
+  return actions?.filter(({ mode, timestamp }) => mode !== "test" || timestamp > end.timestamp);
+}
 
 /** Keeps a template course's exercise state on the exercise shown, and on what is known of it. */
 export function useTemplateCourseExercise(mode: LearningMode): void {
@@ -32,6 +42,9 @@ export function useTemplateCourseExercise(mode: LearningMode): void {
     clearSpellingCompletionTime({ userId, courseId, chapterId, mode });
   }, [isTemplate, userId, courseId, chapterId, mode]);
 
+  // The same exercise may be opened next in the other mode, where it is still unanswered.
+  useEffect(() => () => service.send({ type: "RESET" }), [service]);
+
   const isIdle = exerciseState.matches("idle");
   useEffect(() => {
     if (!exercise) return;
@@ -46,7 +59,7 @@ export function useTemplateCourseExercise(mode: LearningMode): void {
   useEffect(() => {
     if (!exercise || !isStateSynchronized || isMixed) return;
     const { completed, score, userAnswer, userAnswerSteps } = getExerciseCompletion({
-      userActions,
+      userActions: sinceLastTest(userActions, chapterId),
       exerciseId: exercise.id,
       mode: resolveSessionMode({ isSTLearn: mode === "learn", courseId, chapterId, sessionMode }),
     });
