@@ -1,6 +1,7 @@
 import type { ActionStep } from "@/data/records/actionStep";
 import type { StepAnswer } from "@/data/records/answer";
 import type { ExerciseRecord } from "@/data/records/exercise";
+import { namedStepChord } from "@/exercise/steps/namedSteps";
 import { isInstructionStep, isTypingStep } from "@/exercise/steps/stepKinds";
 
 export interface StepInstructionRow {
@@ -26,7 +27,7 @@ export function stepAnswersOf(answer: unknown): StepAnswer[] {
 
 function instructionRow(step: ActionStep): StepInstructionRow {
   const fields: { instruction?: string; text?: string; key?: string } =
-    typeof step === "string" ? {} : step;
+    typeof step === "string" ? { key: namedStepChord(step) } : step;
   const { instruction, text = "", key = "" } = fields;
   if (isTypingStep(step)) return { instruction: instruction || `Type ${text}`, key: text };
   if (isInstructionStep(step)) return { instruction: instruction || text, key: "" };

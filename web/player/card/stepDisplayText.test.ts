@@ -11,7 +11,8 @@ it.each<[ActionStep, string]>([
   [{ type: "typing", text: "Metal" }, "Type Metal"],
   [{ type: "typing", text: "" }, "Type the required text."],
   [{ type: "instruction", instruction: "Open the file." }, "Open the file."],
-  ["save_file", "save_file"],
+  ["save_file", "Press Ctrl + S"],
+  ["Open the menu.", "Open the menu."],
 ])("lists %j", (step, text) => {
   expect(stepDisplayText(step)).toBe(text);
 });

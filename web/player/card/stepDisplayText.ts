@@ -1,4 +1,5 @@
 import type { ActionStep } from "@/data/records/actionStep";
+import { namedStepChord } from "@/exercise/steps/namedSteps";
 import { isInstructionStep, isKeyStep, isTypingStep } from "@/exercise/steps/stepKinds";
 import { unquoteChord } from "@/exercise/steps/stepMatching";
 
@@ -20,7 +21,10 @@ function keyStepText(step: object): string {
 /** One step as a line of an instruction list. */
 export function stepDisplayText(step: ActionStep | undefined): string {
   if (!step) return "";
-  if (typeof step === "string") return clean(step);
+  if (typeof step === "string") {
+    const chord = namedStepChord(step);
+    return clean(chord ? `Press ${chord}` : step);
+  }
   if (isInstructionStep(step)) return clean(firstField(step, "text", "instruction"));
   if (isTypingStep(step)) return step.text ? clean(`Type ${step.text}`) : "Type the required text.";
   if (isKeyStep(step)) return clean(keyStepText(step));
