@@ -12,6 +12,7 @@ vi.mock("@/frame/announcer/announce");
 vi.mock("./sounds/soundPlayer");
 
 const exercise = exerciseWithFiles("q", [environment("w.txt"), reference("gone.txt")]);
+const setSystemActionStarted = vi.fn();
 let host: FakeHost;
 
 beforeEach(() => {
@@ -40,7 +41,7 @@ function show(sessionMode: "learn" | "test", status: Partial<ExerciseStatus> = {
         sessionMode,
         sessionService: { send: () => {} },
         currentStatus: { ...freshStatus(exercise), ...status },
-        setSystemActionStarted: () => {},
+        setSystemActionStarted,
         setLearnSystemActionReviewOpen: () => {},
       }),
     { wrapper: ChapterAttemptProvider },
@@ -76,6 +77,14 @@ it("runs a test without the panel, and a locked question not at all", async () =
   expect(host.sent("mode")).toEqual(["flight"]);
   expect(host.sent("system-action-capture-armed").at(-1)).toBe(true);
   expect(host.callsOf("plugin:window|show")).toEqual([]);
+});
+
+it("does not undo an attempt that starts while a retry is still being prepared", async () => {
+  const { result } = show("learn", { attempts: 1 });
+  await act(result.current.handleStartAttempt);
+  const { handlePrepareRetry, handleStartAttempt } = result.current;
+  await act(() => Promise.all([handlePrepareRetry(), handleStartAttempt()]));
+  expect(setSystemActionStarted).toHaveBeenLastCalledWith(true);
 });
 
 it("keeps the panel's answers against late, foreign and malformed reports", () => {

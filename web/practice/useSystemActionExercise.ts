@@ -87,10 +87,11 @@ export function useSystemActionExercise(shown: ShownExercise) {
   }
 
   async function handlePrepareRetry(): Promise<void> {
-    await resetWorkbookAndAnnounce({ exercise, allExercises, attemptId });
+    // The reset comes last: a quick learner starts the next attempt while it is still running.
     systemActionUserAnswerRef.current[exerciseId] = null;
     shown.setSystemActionStarted(false);
     dismissGuidedPanel();
+    await resetWorkbookAndAnnounce({ exercise, allExercises, attemptId });
   }
 
   /** A workspace that has been judged against a target is not offered again. */

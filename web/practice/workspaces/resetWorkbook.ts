@@ -1,6 +1,10 @@
+import { SerialQueue } from "@/data/serialQueue";
 import { announce } from "@/frame/announcer/announce";
 import { resetWorkspaceForRetry } from "./retryReset";
 import { type ChapterExercise, locateWorkspace } from "./workspace";
+
+/** One at a time, so that an earlier reset never lands on a file that is open again. */
+const resets = new SerialQueue();
 
 /** Restores the workbook for the next try and says how that went. Silent when there is none. */
 export async function resetWorkbookAndAnnounce(
@@ -10,7 +14,7 @@ export async function resetWorkbookAndAnnounce(
   try {
     const workspace = await locateWorkspace(request, request.attemptId);
     if (!workspace) return;
-    await resetWorkspaceForRetry(workspace);
+    await resets.run(() => resetWorkspaceForRetry(workspace));
     announce("Workbook reset for your next attempt. Edit and save in Excel, then submit.");
   } catch (error) {
     console.warn("[useSystemActionExercise] workspace retry reset failed", error);
