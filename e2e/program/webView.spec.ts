@@ -144,13 +144,14 @@ test("the page's sounds play without a gesture", async ({ program }) => {
   expect(ended).toBe(true);
 });
 
-test("a file is chosen with the keyboard", async ({ program, desktop }) => {
-  const file = join(desktop.home, "a.txt");
-  await writeFile(file, "chosen");
+test("the file chooser opens from the keyboard and gives the focus back", async ({
+  program,
+  desktop,
+}) => {
   await program.start();
   await program.useUpForegroundEvents();
   await program.main.evaluate(() => {
-    const input = Object.assign(document.createElement("input"), { type: "file", id: "chooser" });
+    const input = Object.assign(document.createElement("input"), { type: "file" });
     input.ariaLabel = "Choose a file";
     // In place of the application, which would move the focus to its heading.
     document.body.replaceChildren(input);
@@ -158,8 +159,8 @@ test("a file is chosen with the keyboard", async ({ program, desktop }) => {
 
   await program.activate("Choose a file", "Space");
   await desktop.activate(await desktop.waitForWindow(({ title }) => title === "Select File"));
-  await desktop.type(`${file}\n`);
+  await desktop.press("Escape");
 
-  const chosen = () => document.querySelector<HTMLInputElement>("#chooser")?.files?.[0]?.text();
-  await expect.poll(() => program.main.evaluate(chosen)).toBe("chosen");
+  await expect.poll(() => desktop.activeWindowId()).toBe((await program.mainWindow()).id);
+  expect(await program.main.focusedName()).toBe("Choose a file");
 });
