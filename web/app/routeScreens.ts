@@ -42,6 +42,18 @@ export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   ),
   courseCreatorCreateCourse: CourseWizardPage,
   courseCreatorEditCourse: CourseWizardPage,
+  courseCreatorEditCourseOverview: onDemand(
+    () => import("@/authoring/course/overview/CourseOverviewPage"),
+    "CourseOverviewPage",
+  ),
+  courseCreatorEditChapter: onDemand(
+    () => import("@/authoring/course/chapter/ChapterEditorPage"),
+    "ChapterEditorPage",
+  ),
+  courseCreatorEditExercise: onDemand(
+    () => import("@/authoring/course/exercise/ExerciseEditorPage"),
+    "ExerciseEditorPage",
+  ),
   courseCreatorUnavailable: onDemand(
     () => import("@/authoring/CreatorUnavailablePage"),
     "CreatorUnavailablePage",

@@ -8,6 +8,16 @@ export const editCoursePath = (courseId: string) =>
 
 export const courseOverviewPath = (courseId: string) => `${editCoursePath(courseId)}/overview`;
 
+export const chapterEditorPath = (courseId: string, chapterId: string) =>
+  `${editCoursePath(courseId)}/chapter/${encodeURIComponent(chapterId)}`;
+
+export const exerciseEditorPath = (courseId: string, chapterId: string, exerciseId: string) =>
+  `${chapterEditorPath(courseId, chapterId)}/exercise/${encodeURIComponent(exerciseId)}`;
+
+/** The wizard, opened on an existing course for the one task that the query names. */
+export const wizardTaskPath = (courseId: string, query: Record<string, string>) =>
+  `${editCoursePath(courseId)}?${new URLSearchParams(query)}`;
+
 export const backToCourseManagement = {
   label: "Back to course management",
   path: COURSE_MANAGEMENT_PATH,

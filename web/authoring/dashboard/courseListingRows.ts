@@ -1,4 +1,5 @@
-import type { CoursePayload, PayloadCourse } from "@/data/records/coursePayload";
+import { creatorNameOf } from "@/authoring/creatorName";
+import type { CoursePayload } from "@/data/records/coursePayload";
 
 export interface CourseListingRow {
   courseId: string;
@@ -18,10 +19,6 @@ export interface CourseListingRow {
 const NONE = "—";
 const DATE_FORMAT = { day: "numeric", month: "short", year: "numeric" } as const;
 
-function creatorOf({ createdByName, createdBy }: PayloadCourse): string {
-  return createdByName || (createdBy == null ? NONE : `User ${createdBy}`);
-}
-
 export function toCourseListingRows(payloads: CoursePayload[]): CourseListingRow[] {
   return payloads.map(({ course, modules, chapters, exercises }) => {
     const topLevel = course.moduleIds?.length ?? 0;
@@ -35,7 +32,7 @@ export function toCourseListingRows(payloads: CoursePayload[]): CourseListingRow
       chapters: chapters.length,
       exercises: exercises.length,
       certification: course.hasCertification ? "Yes" : "No",
-      createdBy: creatorOf(course),
+      createdBy: creatorNameOf(course) ?? NONE,
       createdOn: createdTime
         ? new Date(createdTime).toLocaleDateString(undefined, DATE_FORMAT)
         : NONE,

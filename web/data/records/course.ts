@@ -26,6 +26,7 @@ export interface CourseCustom {
   duration?: string | number;
   estimatedHours?: string | number;
   difficultyLevel?: string;
+  certification?: boolean;
   spellingTool?: { class: string; badge: string[]; feedback: SpellingFeedbackSet };
 }
 

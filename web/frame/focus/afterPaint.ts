@@ -8,3 +8,15 @@ export function afterPaint(action: () => void): () => void {
   });
   return () => cancelAnimationFrame(frame);
 }
+
+/** Like `afterPaint`, but behind the layout's own move of the focus, which is in that same frame. */
+export function afterNextPaint(action: () => void): () => void {
+  let timer: number | undefined;
+  const cancelFrames = afterPaint(() => {
+    timer = window.setTimeout(action);
+  });
+  return () => {
+    cancelFrames();
+    clearTimeout(timer);
+  };
+}

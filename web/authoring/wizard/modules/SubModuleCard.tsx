@@ -6,15 +6,10 @@ import { actOnChord } from "@/authoring/shortcuts/creatorChord";
 import { creatorShortcuts, shortcutTooltipText } from "@/authoring/shortcuts/creatorShortcuts";
 import { Card } from "@/frame/controls/Card";
 import { DurationField } from "./DurationField";
+import { subModuleLetter } from "./moduleStructure";
 
 export const subModuleCardId = (moduleIndex: number, index: number) =>
   `module-${moduleIndex}-submodule-${index}`;
-
-/** A to Z, then AA, AB and so on. */
-function letterOf(index: number): string {
-  const earlier = index >= 26 ? letterOf(Math.floor(index / 26) - 1) : "";
-  return earlier + String.fromCharCode("A".charCodeAt(0) + (index % 26));
-}
 
 interface SubModuleCardProps {
   moduleIndex: number;
@@ -25,7 +20,7 @@ interface SubModuleCardProps {
 export function SubModuleCard({ moduleIndex, index, onRemove }: SubModuleCardProps) {
   const id = subModuleCardId(moduleIndex, index);
   const path = `modules.${moduleIndex}.subModules.${index}`;
-  const letter = letterOf(index);
+  const letter = subModuleLetter(index);
   return (
     <Card
       id={id}

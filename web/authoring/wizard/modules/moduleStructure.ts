@@ -21,3 +21,9 @@ export const canHaveSubModules = (structure: ModuleStructure) => structure !== "
 
 export const moduleEditLabel = (structure: ModuleStructure) =>
   structure === "chapters" ? "Edit Module" : "Edit Module & Sub Module";
+
+/** A to Z, then AA, AB and so on. */
+export function subModuleLetter(index: number): string {
+  const earlier = index >= 26 ? subModuleLetter(Math.floor(index / 26) - 1) : "";
+  return earlier + String.fromCharCode("A".charCodeAt(0) + (index % 26));
+}

@@ -1,0 +1,21 @@
+import { useState } from "react";
+
+export interface ReviewCommentsContext {
+  /** Where the item lies, its parts joined by " › ". */
+  breadcrumb: string;
+  title: string;
+  itemId: string;
+}
+
+/** A page's comments panel: `open` shows it for an item, and `panel` is the panel's properties. */
+export function useReviewComments() {
+  const [isOpen, setOpen] = useState(false);
+  const [context, setContext] = useState({ breadcrumb: "", title: "", itemId: "" });
+
+  function open(item: ReviewCommentsContext) {
+    setContext(item);
+    setOpen(true);
+  }
+
+  return { open, panel: { isOpen, context, onClose: () => setOpen(false) } };
+}
