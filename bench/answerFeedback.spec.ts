@@ -43,7 +43,8 @@ function timeFeedback(): void {
       setTimeout(() => times.push(performance.now() - start));
     });
   const onKey = ({ altKey, key, timeStamp }: KeyboardEvent) => {
-    if (altKey && key === "s") waitForDialog(timeStamp);
+    // The display server's clock, from which the stamp comes, can run ahead of the page's.
+    if (altKey && key === "s") waitForDialog(Math.min(timeStamp, performance.now()));
   };
   addEventListener("keydown", onKey, true);
 }
