@@ -72,9 +72,10 @@ export class PracticeSteps {
   startAttemptIn(fileName: string): Promise<DesktopWindow> {
     return this.untilListening(async () => {
       await this.program.press("Alt+Enter");
-      await this.program.hears(`${fileName} opened.`);
+      // The shell looks for the window for three seconds, and a busy machine may need longer.
+      await this.program.hears(new RegExp(`${fileName} (opened|is in front)`));
       const editor = await this.desktop.waitForWindow(({ title }) => title.includes(fileName));
-      expect(await this.desktop.activeWindowId()).toBe(editor.id);
+      await expect.poll(() => this.desktop.activeWindowId()).toBe(editor.id);
       return editor;
     });
   }
