@@ -15,7 +15,7 @@ export const DOWNLOADS = {
   target: { fn: "downloadTargetFile", keyField: "targetMediaKey" },
 } as const;
 
-export function systemPreStepsOf(exercise: ExerciseRecord): SystemPreStep[] {
+function systemPreStepsOf(exercise: ExerciseRecord): SystemPreStep[] {
   const preSteps = exercise.data?.systemPreSteps ?? exercise.systemPreSteps;
   return Array.isArray(preSteps) ? preSteps : [];
 }
