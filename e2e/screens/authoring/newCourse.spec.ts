@@ -1,4 +1,5 @@
 import { expect, test } from "../../support/fixtures.ts";
+import { addQuestion, chooseRadio } from "../../support/steps/questions.ts";
 import {
   chapterCard,
   chooseFile,
@@ -63,7 +64,13 @@ test("a creator builds a course and finds it in the listing", async ({ app, page
   await app.press("Control+Tab");
   await expect(page.getByRole("tab", { name: "Exercises" })).toBeFocused();
   await app.expectAccessible("wizard-exercises");
-  await app.press("End");
+  await app.activate(button("Add Question"));
+  await expectView(page, "Add Question");
+  const question = await addQuestion(app, page, "True or false", "Do arrows move?");
+  await chooseRadio(app, question.getByRole("radio", { name: "True", exact: true }));
+  await app.press("Alt+s");
+  await expectView(page, "Chapters");
+  await app.activate(page.getByRole("tab", { name: "Exercises" }), "End");
   await fillIn(app, page, { Title: "Arrows", Description: "They move by one cell." });
 
   await app.press("Alt+c");
@@ -91,7 +98,7 @@ test("a creator builds a course and finds it in the listing", async ({ app, page
     "1",
     "2",
     "2",
-    "0",
+    "1",
   ]);
   await app.hears("Please fix 1 required field. Title is required");
   await app.hears("Course created successfully!");

@@ -2,7 +2,16 @@ import { expect, type Locator, type Page } from "@playwright/test";
 import { docxPackage } from "../../../web/assets/templates/docxPackage.ts";
 import { exerciseTemplate } from "../../../web/assets/templates/exerciseTemplate.ts";
 import type { AppDriver } from "../appDriver.ts";
-import { type ChosenFile, chapterCard, chooseFile, expectView } from "./wizard.ts";
+import {
+  type ChosenFile,
+  chapterCard,
+  chooseFile,
+  expectView,
+  fillChapter,
+  fillIn,
+  saveOneModule,
+  startNewCourse,
+} from "./wizard.ts";
 
 export const questionCard = (page: Page, number: number) =>
   page.locator(`#chapter-0-exercise-item-${number - 1}`);
@@ -43,4 +52,23 @@ export async function chooseRadio(app: AppDriver, radio: Locator) {
     await app.press("ArrowDown");
   }
   await expect(radio).toBeChecked();
+}
+
+/** Creates the course "Keys" up to the empty questions editor of its one chapter. */
+export async function startQuestions(app: AppDriver, page: Page) {
+  await startNewCourse(app, page, "Keys");
+  await saveOneModule(app, page);
+  await fillChapter(app, chapterCard(page, 1), "One", "Basics");
+  await openQuestionsEditor(app, page);
+}
+
+/** Adds a question of the type with that label, and gives its card. */
+export async function addQuestion(app: AppDriver, page: Page, type: string, question: string) {
+  const earlier = await page.getByRole("button", { name: /^Remove question/ }).count();
+  const card = questionCard(page, earlier + 1);
+  await app.press("Alt+a");
+  await expect(card.getByRole("radio", { name: "MCQ (Single select)" })).toBeFocused();
+  await chooseRadio(app, card.getByRole("radio", { name: type }));
+  await fillIn(app, card, { Question: question, Score: "2" });
+  return card;
 }
