@@ -19,7 +19,10 @@ const withSecond = (...fields: string[]) =>
 
 const BAD_FILES = [
   [{ ...templateFile(), name: "notes.txt" }, "Please upload a .docx file."],
-  [{ ...templateFile(), buffer: Buffer.from("no package") }, "zip"],
+  [
+    { ...templateFile(), buffer: Buffer.from("no package") },
+    "This file could not be read as a Word document.",
+  ],
   [templateFile(SOUND), "Invalid template. Please use the official Tovali 2.0 exercise template."],
   [
     withSecond("KIND: conceptual", "OPTION_2: b", "CORRECT_OPTION: 9"),
@@ -42,7 +45,7 @@ test("a bad template reports its first problem and changes nothing", async ({ ap
   await addQuestion(app, page, "Short answer", "Kept");
   for (const [file, problem] of BAD_FILES) {
     await uploadQuestions(app, page, file);
-    await app.hears(new RegExp(`^Error: .*${problem}`));
+    await app.hears(new RegExp(`^Error: ${problem}`));
     await expect(page.getByRole("button", { name: /^Question \d/ })).toHaveText([
       "Question 1 Kept",
     ]);

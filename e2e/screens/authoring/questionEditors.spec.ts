@@ -57,11 +57,12 @@ test("choice and dynamic questions are written, checked and stored", async ({
   await app.hears("Add at least one question before saving.");
   await addQuestion(app, page, "Short answer", "To be removed");
   const choice = await addQuestion(app, page, "MCQ (Multi-select)", "Which key?");
+  await app.press("Backspace");
   await fillIn(app, choice, { Score: "0e-1.0", "Option 1": "Tab", "Option 2": "Enter" });
   await app.activate(choice.getByRole("button", { name: "Add another option" }));
   await expect(field(choice, "Option 3")).toBeFocused();
   await app.expectAccessible("questions-multiple-choice");
-  await chooseRadio(app, choice.getByRole("radio", { name: "MCQ (Single select)" }));
+  await app.activate(choice.getByRole("radio", { name: "MCQ (Multi-select)" }), "ArrowUp");
 
   const dynamic = await addQuestion(app, page, "Dynamic answer", "How many?");
   await fillIn(app, dynamic, { "Starts With (Optional)": "B" });

@@ -56,12 +56,7 @@ function checkMixedVersions(names: string[], version: Version) {
 
 /** Reads a filled-in module template, or fails with the first problem that it has. */
 export async function moduleTemplateImport(file: Blob): Promise<ModuleTemplateResult> {
-  const text = await readTemplateText(file).catch((cause) => {
-    throw new Error(
-      "This file could not be read as a Word document. Save it in Word as a .docx file and try again.",
-      { cause },
-    );
-  });
+  const text = await readTemplateText(file);
   const fields = readTemplateFields(text);
   const version = detectTemplateVersion(fields);
   const names = fields.map(({ name }) => name).filter((name) => /^(SUB)?MODULE_/.test(name));

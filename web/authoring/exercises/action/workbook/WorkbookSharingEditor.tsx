@@ -41,7 +41,6 @@ export function WorkbookSharingEditor(props: ItemEditorProps<ActionItem>) {
         </FieldHint>
       </div>
       <ChoiceGroup
-        key={place}
         legend="Workbook sharing mode"
         hideLegend
         name={`workbook-sharing-${place}`}
