@@ -3,11 +3,13 @@
 
 find_package(Threads REQUIRED)
 add_library(tovali_headers INTERFACE)
-target_compile_definitions(tovali_headers INTERFACE FMT_HEADER_ONLY)
 
 if(LINUX)
   find_package(PkgConfig REQUIRED)
   find_package(GTest CONFIG REQUIRED)
+  # The compiled library: as header-only, fmt doubles the time that a typical file takes to compile.
+  find_package(fmt CONFIG REQUIRED)
+  target_link_libraries(tovali_headers INTERFACE fmt::fmt)
   pkg_check_modules(BROTLI REQUIRED IMPORTED_TARGET GLOBAL libbrotlidec)
   add_library(brotli_decoder ALIAS PkgConfig::BROTLI)
   return()
@@ -20,6 +22,7 @@ foreach(library fmt nlohmann tl)
   file(CREATE_LINK /usr/include/${library} ${portable_headers}/${library} SYMBOLIC)
 endforeach()
 target_include_directories(tovali_headers SYSTEM INTERFACE ${portable_headers})
+target_compile_definitions(tovali_headers INTERFACE FMT_HEADER_ONLY)
 
 set(INSTALL_GTEST OFF)
 add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
