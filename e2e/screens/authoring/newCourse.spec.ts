@@ -106,7 +106,7 @@ test("a creator builds a course and finds it in the listing", async ({ app, page
   expect(course).toMatchObject({ screenReader: "NVDA", os: "Windows 11" });
   expect(course.thumbnailUrl).toContain("excel-thumbnail.webp");
   expect(modules[0]?.custom?.duration).toBe("1 hour 30 minutes");
-  expect(chapters[0]).toMatchObject({
+  expect(chapters.find(({ title }) => title === "Moving")).toMatchObject({
     content: { texts: [{ attachments: [{ title: "keys.pdf", mediaKey: expect.any(String) }] }] },
     custom: { reviewAndReflections: [{ title: "Arrows" }] },
   });

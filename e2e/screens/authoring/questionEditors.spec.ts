@@ -87,12 +87,14 @@ test("choice and dynamic questions are written, checked and stored", async ({
   await app.activate(page.getByRole("button", { name: "Remove option 1" }));
   await expect(field(page, "Option 1")).toBeFocused();
 
-  expect(await storeQuestions(app, page, server)).toMatchObject([
+  const stored = await storeQuestions(app, page, server);
+  const correct = stored[0]?.data?.templateData?.correct;
+  expect(stored).toMatchObject([
     {
       data: {
         template: "mcq-single",
         score: 10,
-        templateData: { options: [{ text: "Enter", isCorrect: true }, { text: "Escape" }] },
+        templateData: { options: [{ id: correct, text: "Enter" }, { text: "Escape" }] },
       },
     },
     { data: { templateData: { answerSource: { config: { index: 3 } } } } },

@@ -27,20 +27,34 @@ export async function startActionRecording(): Promise<ActionRecording> {
   });
   const timeZero = Date.now();
 
+  // What is pressed after the last return from the other program only serves to stop the recording.
+  let returnedAt = Infinity;
+  const noteReturn = () => {
+    returnedAt = Date.now();
+  };
+  window.addEventListener("focus", noteReturn);
+
+  function stopListening() {
+    window.removeEventListener("focus", noteReturn);
+    return releaseListener();
+  }
+
   return {
     async finish() {
       const audio = stopMicrophone();
       // Stopping the listener empties its record.
-      const keys = await getRecordedKeysWithTimestamps().finally(releaseListener);
+      const keys = await getRecordedKeysWithTimestamps().finally(stopListening);
       return buildActionsFromRecording(
         await transcribeRecording(await audio),
-        keys.map(({ key, timestamp }) => ({ key, timestamp: timestamp - timeZero })),
+        keys
+          .filter(({ timestamp }) => timestamp < returnedAt)
+          .map(({ key, timestamp }) => ({ key, timestamp: timestamp - timeZero })),
         RECORDING_KEYWORDS,
       );
     },
     abandon() {
       void stopMicrophone();
-      void releaseListener();
+      void stopListening();
     },
   };
 }

@@ -7,6 +7,8 @@ const MESSAGES_BY_ERROR_NAME: Record<string, string> = {
   PermissionDeniedError: DENIED,
   NotFoundError: MISSING,
   DevicesNotFoundError: MISSING,
+  // What WebKit reports when there is no device at all.
+  OverconstrainedError: MISSING,
 };
 
 /** WebKitGTK has no WebM encoder, and records in its own default format. */
@@ -42,7 +44,7 @@ export async function startMicrophone(): Promise<StopMicrophone> {
     return record(stream, release);
   } catch (error) {
     release();
-    const message = error instanceof Error && MESSAGES_BY_ERROR_NAME[error.name];
+    const message = MESSAGES_BY_ERROR_NAME[(error as Error).name];
     throw message ? new Error(message) : error;
   }
 }
