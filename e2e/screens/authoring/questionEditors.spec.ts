@@ -230,6 +230,17 @@ test("reordered questions and steps keep their files and their workbook", async 
   expect(stored[6]?.data?.custom?.workspaceRootExerciseId).toBe(stored[5]?.id);
 });
 
+test("a blank step does not reach the server by going back", async ({ app, page }) => {
+  const card = await addQuestion(app, page, "Action based", "Save it");
+  await app.activate(card.getByRole("button", { name: "Add Next Step" }));
+  await expect(card.getByRole("radio", { name: "Type Step" })).toBeFocused();
+  await app.press("Alt+b");
+  await expectView(page, "Chapters");
+  await app.press("Alt+s");
+  await app.hears("Error: Chapter 1, question 1, step 1: Instruction is required");
+  await expect(page.getByRole("dialog")).toBeHidden();
+});
+
 test("a workbook is shared by choice, and misses its starter when that goes", async ({
   app,
   page,

@@ -1,5 +1,6 @@
 import { useFormContext } from "react-hook-form";
 import { useNavigate } from "react-router";
+import { validateExerciseItems } from "@/authoring/exercises/checks/validateExerciseItems";
 import { focusChapterField } from "@/authoring/forms/fieldFocus";
 import { useSaving } from "@/authoring/forms/useSaving";
 import { COURSE_MANAGEMENT_PATH, courseOverviewPath } from "@/authoring/paths";
@@ -8,6 +9,7 @@ import { useCourseCreator } from "@/authoring/wizard/CourseCreatorProvider";
 import { useWizardAddress } from "@/authoring/wizard/useWizardAddress";
 import { messageOf } from "@/data/errors/errorMessages";
 import type { ChaptersForm } from "@/exercise/editor/chaptersForm";
+import { hasQuestionText } from "@/exercise/editor/editorItem";
 import { announce } from "@/frame/announcer/announce";
 import type { AttachmentUploads } from "./attachmentUploads";
 import type { ChapterMode } from "./chapterMode";
@@ -34,12 +36,28 @@ export function useChaptersSave(mode: ChapterMode, list: ChapterList, uploads: A
         : COURSE_MANAGEMENT_PATH,
     );
 
+  /** The questions editor can be left without its check, and a blank step stalls a learner. */
+  function checkSteps(): boolean {
+    for (const [index, { exercises }] of form.getValues("chapters").entries()) {
+      const questions = exercises.items.filter(hasQuestionText);
+      for (const { exerciseIndex, stepIndex, message } of validateExerciseItems(index, questions)) {
+        if (stepIndex === undefined) continue;
+        list.cards[index]?.showTab("exercises");
+        saving.fail(
+          `Chapter ${index + 1}, question ${exerciseIndex + 1}, step ${stepIndex + 1}: ${message}`,
+        );
+        return false;
+      }
+    }
+    return true;
+  }
+
   /** Whether every required field is filled; otherwise leads the creator to the first empty one. */
   function check(): boolean {
     form.clearErrors("chapters");
     const issues = validateChapters(form.getValues("chapters"), mode === "singleChapter");
     const [first] = issues;
-    if (!first) return true;
+    if (!first) return checkSteps();
     for (const { path, message } of issues) form.setError(path, { type: "required", message });
     list.cards[first.chapterIndex]?.showTab(first.tab);
     announce(`Please fix ${countOf(issues.length, "required field")}. ${first.message}`);
