@@ -1,5 +1,7 @@
 import { expect, test } from "../support/program/fixtures.ts";
 
+test.use({ serverOptions: { courses: [] } });
+
 /** Runs in the page: notes each utterance once the web view's synthesiser has begun to say it. */
 function watchSpeech(): void {
   const said: object[] = [];
@@ -15,12 +17,13 @@ function watchSpeech(): void {
 test("zoom and rate survive a restart, and Listen speaks the word", async ({ program, server }) => {
   const { main } = program;
   async function openCourse() {
-    await program.activate(/Learn Spellings/);
+    await program.shows("Learn Spellings");
+    await program.activate(/^(Start|Resume) course/);
     await program.shows("Welcome to Your Learning Journey");
   }
 
   await program.startAs("learner");
-  await program.shows("Computer Basics");
+  await program.shows("Learn Spellings");
   await server.stop();
   await openCourse();
   await program.press("Alt+G");

@@ -74,7 +74,7 @@ test("two learn chapters in a row both count", async ({ app, page, server }) => 
   await expect(result).toBeFocused();
   await app.press("Alt+Shift+C");
 
-  await expect(spelling.content.getByText("100%")).toHaveCount(2);
+  await expect(spelling.content.getByText("100%", { exact: true })).toHaveCount(2);
   await app.press("Alt+r");
   await expect(page.getByRole("heading", { name: "No recent items are available." })).toBeFocused();
   expect(await spelling.storedData()).not.toHaveProperty("userLevel");
