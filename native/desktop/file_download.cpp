@@ -28,13 +28,14 @@ Failure file_failure(std::string_view what) {
 Result<> save_body(platform::HttpResponse& response, const fs::path& path) {
   std::ofstream file(path, std::ios::binary);
   if (!file) return file_failure("Failed to create file");
-  while (true) {
-    const auto chunk = response.read();
-    if (!chunk) return fail("Error reading stream: {}", chunk.error());
-    if (chunk->empty()) break;
-    if (!file.write(chunk->data(), std::ssize(*chunk)))
-      return file_failure("Error writing to file");
-  }
+  Result<> written;
+  const auto read = response.read_body([&](std::string_view piece) {
+    if (!file.write(piece.data(), std::ssize(piece)))
+      written = file_failure("Error writing to file");
+    return written.has_value();
+  });
+  if (!written) return written;
+  if (!read) return fail("Error reading stream: {}", read.error());
   file.close();
   if (!file) return file_failure("Error flushing file");
   return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 
 namespace tovali::platform {
 
+/// Gives false to end the transfer.
+using BodySink = std::function<bool(std::string_view piece)>;
+
 /// A response whose head has arrived and whose body is still to be read.
 class HttpResponse {
  public:
@@ -17,9 +21,9 @@ class HttpResponse {
   virtual int status() const = 0;
   /// The first Content-Type value, or empty.
   virtual std::string content_type() const = 0;
-  /// The next piece of the body, valid until the next call; empty at the end. A body that breaks
-  /// off before its announced end is a failure.
-  virtual Result<std::string_view> read() = 0;
+  /// Hands the body to the sink piece by piece, holding only one. A body that breaks off before
+  /// its announced end is a failure, and so is one that the sink refuses.
+  virtual Result<> read_body(const BodySink& sink) = 0;
 };
 
 /// A GET over http or https only, without a time limit. Follows redirects, checks certificates and

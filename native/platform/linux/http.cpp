@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/web_address.h"
 
@@ -11,10 +12,10 @@ namespace tovali::platform {
 namespace {
 
 constexpr long kRedirectLimit = 10;
-constexpr long kChunkSize = 512 * 1024;
+constexpr long kChunkSize = 256 * 1024;
 constexpr int kPollMs = 1000;
 
-/// Drives the transfer only while someone waits for it, so one chunk is in memory at a time.
+/// The transfer pauses at the first byte of the body until there is a sink for it.
 class CurlResponse final : public HttpResponse {
  public:
   CurlResponse(const std::string& url, const std::vector<std::string>& headers) {
@@ -42,10 +43,9 @@ class CurlResponse final : public HttpResponse {
   ~CurlResponse() override { curl_multi_remove_handle(multi_.get(), easy_.get()); }
 
   Result<> wait_for_head() {
-    wait_for_body();
-    if (received_.empty() && outcome_ != CURLE_OK && outcome_ != CURLE_PARTIAL_FILE) {
-      return fail(error_text());
-    }
+    transfer();
+    const bool head_arrived = paused_ || outcome_ == CURLE_OK || outcome_ == CURLE_PARTIAL_FILE;
+    if (!head_arrived) return fail(error_text());
     return {};
   }
 
@@ -61,28 +61,34 @@ class CurlResponse final : public HttpResponse {
     return found == CURLHE_OK ? header->value : "";
   }
 
-  Result<std::string_view> read() override {
-    wait_for_body();
-    chunk_.clear();
-    chunk_.swap(received_);
-    if (chunk_.empty() && outcome_ != CURLE_OK) return fail(error_text());
-    return chunk_;
+  Result<> read_body(const BodySink& sink) override {
+    sink_ = &sink;
+    if (std::exchange(paused_, false)) {
+      const CURLcode resumed = curl_easy_pause(easy_.get(), CURLPAUSE_CONT);
+      if (resumed != CURLE_OK) outcome_ = resumed;
+    }
+    transfer();
+    sink_ = nullptr;
+    if (outcome_ != CURLE_OK) return fail(error_text());
+    return {};
   }
 
  private:
-  static std::size_t receive(const char* data, std::size_t, std::size_t size, void* response) {
-    static_cast<CurlResponse*>(response)->received_.append(data, size);
-    return size;
+  static std::size_t receive(const char* data, std::size_t, std::size_t size, void* context) {
+    auto& response = *static_cast<CurlResponse*>(context);
+    response.paused_ = response.sink_ == nullptr;
+    if (response.paused_) return CURL_WRITEFUNC_PAUSE;
+    return (*response.sink_)({data, size}) ? size : CURL_WRITEFUNC_ERROR;
   }
 
-  void wait_for_body() {
-    while (received_.empty() && !outcome_) {
+  void transfer() {
+    while (!paused_ && !outcome_) {
       int count = 0;
       if (curl_multi_perform(multi_.get(), &count) != CURLM_OK) {
         outcome_ = CURLE_FAILED_INIT;
       } else if (const CURLMsg* done = curl_multi_info_read(multi_.get(), &count)) {
         outcome_ = done->data.result;
-      } else if (received_.empty()) {
+      } else if (!paused_) {
         curl_multi_poll(multi_.get(), nullptr, 0, kPollMs, nullptr);
       }
     }
@@ -99,8 +105,8 @@ class CurlResponse final : public HttpResponse {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(),
                                                                curl_multi_cleanup};
-  std::string received_;
-  std::string chunk_;
+  const BodySink* sink_ = nullptr;
+  bool paused_ = false;
   std::optional<CURLcode> outcome_;
 };
 

@@ -106,9 +106,6 @@ class WinHttpResponse final : public HttpResponse {
         WinHttpReceiveResponse(request_.get(), nullptr) == FALSE) {
       return last_http_failure();
     }
-    if (header(WINHTTP_QUERY_TRANSFER_ENCODING).empty()) {
-      announced_size_ = numeric_header(WINHTTP_QUERY_CONTENT_LENGTH);
-    }
     return {};
   }
 
@@ -118,17 +115,24 @@ class WinHttpResponse final : public HttpResponse {
 
   std::string content_type() const override { return header(WINHTTP_QUERY_CONTENT_TYPE); }
 
-  Result<std::string_view> read() override {
-    DWORD size = 0;
-    if (WinHttpReadData(request_.get(), chunk_.data(), kChunkSize, &size) == FALSE) {
-      return last_http_failure();
+  Result<> read_body(const BodySink& sink) override {
+    std::string chunk(kChunkSize, '\0');
+    std::uint64_t received = 0;
+    while (true) {
+      DWORD size = 0;
+      if (WinHttpReadData(request_.get(), chunk.data(), kChunkSize, &size) == FALSE) {
+        return last_http_failure();
+      }
+      if (size == 0) break;
+      if (!sink({chunk.data(), size})) return fail("the body was refused");
+      received += size;
     }
-    received_size_ += size;
     // WinHTTP reports a connection that closes early as an ordinary end.
-    if (size == 0 && received_size_ < announced_size_) {
+    if (header(WINHTTP_QUERY_TRANSFER_ENCODING).empty() &&
+        received < numeric_header(WINHTTP_QUERY_CONTENT_LENGTH)) {
       return fail("the connection closed before the end of the body");
     }
-    return std::string_view(chunk_.data(), size);
+    return {};
   }
 
  private:
@@ -153,9 +157,6 @@ class WinHttpResponse final : public HttpResponse {
   InternetHandle session_;
   InternetHandle connection_;
   InternetHandle request_;
-  std::string chunk_ = std::string(kChunkSize, '\0');
-  std::uint64_t announced_size_ = 0;
-  std::uint64_t received_size_ = 0;
 };
 
 }  // namespace

@@ -87,12 +87,12 @@ Result<std::string> Updater::fetch(const std::string& url, std::string_view acce
     return fail("{} request failed with status: {}", what, platform::describe_status(status));
   }
   std::string body;
-  while (true) {
-    const auto chunk = (*response)->read();
-    if (!chunk) return fail(chunk.error());
-    if (chunk->empty()) return body;
-    body += *chunk;
-  }
+  const auto read = (*response)->read_body([&](std::string_view piece) {
+    body += piece;
+    return true;
+  });
+  if (!read) return fail(read.error());
+  return body;
 }
 
 Failure hand_over(const platform::StagedUpdate& staged, const std::function<void()>& before_exit) {
