@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/result.h"
+#include "platform/clock.h"
 #include "platform/registration.h"
 #include "platform/virtual_keys.h"
 
@@ -39,11 +40,14 @@ class Keyboard {
 
   /// May be called from any thread.
   virtual KeySet pressed_keys() = 0;
+  /// Calls `poll` after every pause. Where the system can be trusted to tell of the next key, it
+  /// rests from a second after the last one.
+  virtual RegistrationPtr poll_keys(Milliseconds pause, std::function<void()> poll) = 0;
   /// Also reports keys that a screen reader swallows before they show in `pressed_keys`.
   virtual Result<RegistrationPtr> hook_keys(std::function<void(VirtualKey, bool down)> on_key) = 0;
   /// Takes Alt+Shift+J.
   virtual Result<RegistrationPtr> register_speak_hot_key(std::function<void()> on_press) = 0;
-  /// At most one at a time: Windows keeps a single raw-keyboard target for each process.
+  /// On Windows a second one displaces the first: it keeps one raw-keyboard target per process.
   virtual Result<RegistrationPtr> listen_raw(std::function<void(const RawKeyEvent&)> on_key) = 0;
 };
 

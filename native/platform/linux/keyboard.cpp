@@ -3,6 +3,7 @@
 #include <xcb/xinput.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/linux/x_connection.h"
@@ -46,6 +47,40 @@ RawKeyEvent to_raw_key_event(const xcb_input_raw_key_press_event_t& event, const
           .flags = key_up ? RawKeyEvent::kKeyUp : std::uint16_t{0}};
 }
 
+/// Each poll is a round trip to the server, so it makes none while the keyboard is quiet.
+class RestingPoller final : public Registration {
+ public:
+  RestingPoller(Keyboard& keyboard, Milliseconds pause, std::function<void()> poll)
+      : raw_keys_(keyboard.listen_raw([this](const RawKeyEvent&) { wake_until(soon()); })),
+        ticker_(start_ticker(pause, [this, poll = std::move(poll)] {
+          if (raw_keys_) rest();
+          poll();
+          return Tick::again;
+        })) {}
+
+  ~RestingPoller() override { wake_until(Instant::max()); }
+
+ private:
+  static Instant soon() { return Instant::clock::now() + std::chrono::seconds(1); }
+
+  void wake_until(Instant time) {
+    const std::lock_guard lock(mutex_);
+    awake_until_ = std::max(awake_until_, time);
+    woken_.notify_one();
+  }
+
+  void rest() {
+    std::unique_lock lock(mutex_);
+    woken_.wait(lock, [this] { return Instant::clock::now() < awake_until_; });
+  }
+
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  Instant awake_until_ = soon();
+  const Result<RegistrationPtr> raw_keys_;
+  const RegistrationPtr ticker_;
+};
+
 class XKeyboard final : public Keyboard {
  public:
   KeySet pressed_keys() override {
@@ -62,6 +97,10 @@ class XKeyboard final : public Keyboard {
       if ((state->keys[code / 8] & (1 << code % 8)) != 0) pressed.set(map_[code]);
     }
     return pressed.reset(0);
+  }
+
+  RegistrationPtr poll_keys(Milliseconds pause, std::function<void()> poll) override {
+    return std::make_unique<RestingPoller>(*this, pause, std::move(poll));
   }
 
   /// The server's key state already holds the keys that a screen reader takes.

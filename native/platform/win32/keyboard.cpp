@@ -100,6 +100,14 @@ class Win32Keyboard final : public Keyboard {
     return pressed;
   }
 
+  /// Never rests: Windows drops a slow hook without a word, and a key may come without raw input.
+  RegistrationPtr poll_keys(Milliseconds pause, std::function<void()> poll) override {
+    return start_ticker(pause, [poll = std::move(poll)] {
+      poll();
+      return Tick::again;
+    });
+  }
+
   Result<RegistrationPtr> hook_keys(KeyHandler on_key) override {
     const auto hook = std::make_shared<HHOOK>();
     return start_message_thread({

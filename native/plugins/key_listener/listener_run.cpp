@@ -13,10 +13,7 @@ ListenerRun::ListenerRun(Devices devices, const InsertLatch& latch, ChordSink re
       poller_(devices.keyboard.pressed_keys()) {
   register_hot_key();
   install_hook();
-  ticker_ = devices_.clock.repeat(kPollPause, [this] {
-    poll();
-    return platform::Tick::again;
-  });
+  ticker_ = devices_.keyboard.poll_keys(kPollPause, [this] { poll(); });
 }
 
 ListenerRun::~ListenerRun() {

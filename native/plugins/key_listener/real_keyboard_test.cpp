@@ -60,6 +60,8 @@ TEST_F(RealKeyboard, ReportsEachChordOnceAndLetsTheOtherProgramHaveIt) {
   listener_.set_system_action_capture_armed(true);
   wait_for_run(idle);
 
+  // A thoughtful learner: long enough for a poller that rests to have gone to rest.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   press_until_reported({'H'});
   press_until_reported({vk::kLeftShift, 'I'});
   press_until_reported({vk::kLeftAlt, vk::kLeftShift, 'J'});

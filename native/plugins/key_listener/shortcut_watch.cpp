@@ -40,10 +40,7 @@ void ShortcutWatch::set_polling(bool polling) {
   } else if (!ticker_) {
     // A key that is still held has been reported by the listener or the page already.
     was_down_ = devices_.keyboard.pressed_keys();
-    ticker_ = devices_.clock.repeat(kPollPause, [this] {
-      poll();
-      return platform::Tick::again;
-    });
+    ticker_ = devices_.keyboard.poll_keys(kPollPause, [this] { poll(); });
   }
 }
 
