@@ -38,6 +38,7 @@ export function SingleExerciseCard({ exerciseId, onDelete, isDeleting }: SingleE
   return (
     <>
       <Card className={layout.stack} onKeyDown={pressFileAddButton}>
+        <h2 className="sr-only">Question details</h2>
         {onDelete && (
           <div className={layout.actions}>
             <DeleteButton
