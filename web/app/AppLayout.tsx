@@ -1,5 +1,6 @@
 import { Suspense, useEffect } from "react";
 import { Outlet, useLocation } from "react-router";
+import { useSignInAnnouncements } from "@/account/sign-in/signInAnnouncements";
 import { CourseLearnerDownloadProvider } from "@/catalog/downloads/CourseLearnerDownloadProvider";
 import { usePreviewCourseId } from "@/data/preview/usePreviewCourseId";
 import { LoadingIndicator } from "@/frame/controls/LoadingIndicator";
@@ -25,6 +26,7 @@ export function AppLayout() {
   const { user } = useUser().userState.context;
   const seesLearnerScreens = canFollowCourseFlow(user, usePreviewCourseId());
   useAuthExitFocus(pathname);
+  useSignInAnnouncements();
   useEffect(() => {
     if (seesLearnerScreens) fetchSignedInCode();
   }, [seesLearnerScreens]);

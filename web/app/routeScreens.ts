@@ -1,4 +1,5 @@
 import type { ComponentType } from "react";
+import { LoginPage } from "@/account/sign-in/LoginPage";
 import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
 import { afterSignIn, onDemand } from "./onDemand";
 import type { RouteName } from "./routeTable";
@@ -10,6 +11,20 @@ const CourseWizardPage = onDemand(
 
 export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
   // Account
+  login: LoginPage,
+  loginViaOtp: onDemand(() => import("@/account/sign-in/LoginViaOtpPage"), "LoginViaOtpPage"),
+  verifyAccount: onDemand(
+    () => import("@/account/verification/VerifyAccountPage"),
+    "VerifyAccountPage",
+  ),
+  emailVerification: onDemand(
+    () => import("@/account/verification/VerifyEmailPage"),
+    "VerifyEmailPage",
+  ),
+  emailVerificationPending: onDemand(
+    () => import("@/account/verification/EmailVerificationPendingPage"),
+    "EmailVerificationPendingPage",
+  ),
   // Catalog
   dashboard: DashboardPage,
   course: afterSignIn(() => import("@/catalog/course/CourseScreen"), "CourseScreen"),
