@@ -9,6 +9,8 @@ import { ExerciseStateProvider } from "@/state/template-course/ExerciseStateProv
 import { UserProvider } from "@/state/user/UserProvider";
 import { App } from "./App";
 
+export { restoreLanguage } from "@/frame/translations/i18n";
+
 setCatalogLanguageSource(() => i18n.language);
 
 export function MainWindow() {

@@ -8,7 +8,9 @@ async function applicationOfThisWindow(): Promise<ComponentType> {
   if (currentWindowLabel() === "panel" && !isMobilePlatform()) {
     return (await import("@/practice/panel/GuidedPanelApp")).GuidedPanelApp;
   }
-  return (await import("./MainWindow")).MainWindow;
+  const { MainWindow, restoreLanguage } = await import("./MainWindow");
+  await restoreLanguage();
+  return MainWindow;
 }
 
 void applicationOfThisWindow().then((Application) => {

@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { i18n, LANGUAGES } from "./i18n";
+import { changeLanguage, i18n, LANGUAGES } from "./i18n";
 
 /** Each key with the placeholders of its text, as ".course.header.title {{count}}". */
 function outline(node: unknown, path: string): string[] {
@@ -14,7 +14,8 @@ const outlineOf = (language: string) => outline(i18n.getDataByLanguage(language)
 
 test.each(LANGUAGES.slice(1))(
   "%s has every English key, with the same placeholders",
-  (language) => {
+  async (language) => {
+    await changeLanguage(language);
     expect(outlineOf("en")).toContain(".common.notFound.title");
     expect(outlineOf(language)).toEqual(outlineOf("en"));
   },

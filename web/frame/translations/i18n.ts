@@ -1,4 +1,4 @@
-import i18n, { type Resource } from "i18next";
+import i18n from "i18next";
 import { initReactI18next } from "react-i18next";
 import { localStore } from "@/data/browser/browserStorage";
 
@@ -22,31 +22,49 @@ const NAMESPACES = [
   "exercise",
 ];
 
-function bundledCatalogs(): Resource {
-  const files = import.meta.glob<object>("@/assets/locales/*/*.json", {
-    eager: true,
-    import: "default",
-  });
-  const catalogs: Resource = {};
-  for (const [path, texts] of Object.entries(files)) {
-    const [language = "", namespace = ""] = path
-      .replace(/\.json$/, "")
-      .split("/")
-      .slice(-2);
-    catalogs[language] = { ...catalogs[language], [namespace]: texts };
-  }
-  return catalogs;
+// English is the fallback of every language. Another one is fetched only by those who read it.
+const ENGLISH = import.meta.glob<object>("@/assets/locales/en/*.json", {
+  eager: true,
+  import: "default",
+});
+const TRANSLATIONS = import.meta.glob<object>(["@/assets/locales/*/*.json", "!**/en/*.json"], {
+  import: "default",
+});
+
+const namespaceOf = (path: string) => path.replace(/^.*\/|\.json$/g, "");
+
+let wantedLanguage = "en";
+
+async function showLanguage(language: string): Promise<void> {
+  wantedLanguage = language;
+  const files = Object.entries(TRANSLATIONS).filter(([path]) => path.includes(`/${language}/`));
+  await Promise.allSettled(
+    files.map(async ([path, load]) =>
+      i18n.addResourceBundle(language, namespaceOf(path), await load()),
+    ),
+  );
+  // Arrowing through a list of languages asks for several, which may arrive in any order.
+  if (language === wantedLanguage) await i18n.changeLanguage(language);
+}
+
+/** Awaited before the first screen, so that none is drawn or spoken in English first. */
+export function restoreLanguage(): Promise<void> {
+  return showLanguage(localStore.read(STORAGE_KEY) || "en");
 }
 
 /** Switches every mounted screen at once, and keeps the choice for the next start. */
-export function changeLanguage(language: Language): void {
-  void i18n.changeLanguage(language);
+export function changeLanguage(language: Language): Promise<void> {
   localStore.write(STORAGE_KEY, language);
+  return showLanguage(language);
 }
 
 void i18n.use(initReactI18next).init({
-  resources: bundledCatalogs(),
-  lng: localStore.read(STORAGE_KEY) || "en",
+  resources: {
+    en: Object.fromEntries(
+      Object.entries(ENGLISH).map(([path, texts]) => [namespaceOf(path), texts]),
+    ),
+  },
+  lng: "en",
   fallbackLng: "en",
   ns: NAMESPACES,
   defaultNS: "common",
