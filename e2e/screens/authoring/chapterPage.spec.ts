@@ -41,7 +41,12 @@ test("reordered questions and steps keep their files and their shared workbook",
   await app.expectAccessible("chapter-editor");
 
   await app.press("Alt+q");
+  await server.stop();
+  const refusal = page.waitForEvent("dialog").then((alert) => alert.accept());
   await renumber(app, page, [4, 2, 3, 1]);
+  await refusal;
+  await server.start();
+  await app.activate(button(page, "Confirm Sequence"));
   await app.hears("Exercise sequence updated");
   await expectView(page, CHAPTER_TITLE);
 

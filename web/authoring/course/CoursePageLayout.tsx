@@ -5,6 +5,7 @@ import { Breadcrumb, type BreadcrumbItem } from "@/frame/header/Breadcrumb";
 import { PageHeader, type PageHeaderProps } from "@/frame/header/PageHeader";
 import { PageLayout } from "@/frame/layout/PageLayout";
 import { backShortcutProps } from "@/frame/shortcuts/backShortcut";
+import styles from "./CoursePageLayout.module.css";
 
 export interface CoursePageLayoutProps
   extends Pick<PageHeaderProps, "screenReaderPrefix" | "badge" | "rightContent"> {
@@ -29,6 +30,7 @@ export function CoursePageLayout(props: CoursePageLayoutProps) {
       topbar={
         <PageHeader
           {...header}
+          className={styles.header}
           title={heading?.trim() || title}
           backButton={{ ...back, ...backShortcutProps(back.label) }}
           breadcrumb={<Breadcrumb items={trail} />}
