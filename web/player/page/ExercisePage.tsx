@@ -7,7 +7,7 @@ import { exerciseAttemptEvent } from "@/resources/resourceEvents";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 import { isSpellingLearnMode, isTemplateCourse } from "@/state/course/templateCourse";
 import { useExerciseSession } from "@/state/session/useExerciseSession";
-import { useUser } from "@/state/user/UserProvider";
+import { useUserValue } from "@/state/user/UserProvider";
 import { ChapterExerciseScreen } from "./ChapterExerciseScreen";
 import { MODE_LABELS } from "./modeLabels";
 import { SpellingLearnScreen } from "./SpellingLearnScreen";
@@ -17,12 +17,13 @@ import { useTemplateCourseExercise } from "./useTemplateCourseExercise";
 /** Picks the exercise screen that the current course and its mode call for. */
 export function ExercisePage() {
   const { currentCourse, currentChapter, currentExercise } = useCourseState().courseState.context;
-  const { user } = useUser().userState.context;
+  const spellingMode = useUserValue(({ user }) => spellingToolMode(user));
+  const isSpellingLearn = useUserValue(({ user }) => isSpellingLearnMode(currentCourse, user));
   const session = useExerciseSession().context;
   const chapter = usePlayedChapter();
 
   const isTemplate = isTemplateCourse(currentCourse);
-  const mode: LearningMode = isTemplate ? spellingToolMode(user) : session.mode;
+  const mode: LearningMode = isTemplate ? spellingMode : session.mode;
   const baseTitle = stripBrandPrefix(PageTitles.EXERCISE);
   const title = formatExercisePageTitle(baseTitle, currentChapter?.title, MODE_LABELS[mode]);
 
@@ -38,7 +39,7 @@ export function ExercisePage() {
   useTemplateCourseExercise(mode);
 
   // Keyed, because every chapter gets a session of its own.
-  if (chapter && isSpellingLearnMode(currentCourse, user)) {
+  if (chapter && isSpellingLearn) {
     return <SpellingLearnScreen key={chapter.chapterId} chapter={chapter} title={title} />;
   }
   if (chapter && !isTemplate) {

@@ -8,7 +8,7 @@ import { isTemplateCourse } from "@/state/course/templateCourse";
 import { useExerciseSession } from "@/state/session/useExerciseSession";
 import { clearSpellingCompletionTime } from "@/state/template-course/completionTime";
 import { useExerciseState } from "@/state/template-course/ExerciseStateProvider";
-import { useUser } from "@/state/user/UserProvider";
+import { useUserValue } from "@/state/user/UserProvider";
 
 /** A test that was broken off keeps its answers; one that was finished is asked afresh. */
 function sinceLastTest(actions: ProgressAction[] | undefined, chapterId: string | undefined) {
@@ -23,12 +23,12 @@ function sinceLastTest(actions: ProgressAction[] | undefined, chapterId: string 
 export function useTemplateCourseExercise(mode: LearningMode): void {
   const { courseState } = useCourseState();
   const { currentCourse, currentChapter, currentExercise } = courseState.context;
-  const { user, progress } = useUser().userState.context;
+  const userId = useUserValue(({ user }) => user?.id);
   const sessionMode = useExerciseSession().context.mode;
 
   const isTemplate = isTemplateCourse(currentCourse);
   const exercise = isTemplate ? currentExercise : null;
-  const [userId, courseId, chapterId] = [user?.id, currentCourse?.id, currentChapter?.id];
+  const [courseId, chapterId] = [currentCourse?.id, currentChapter?.id];
   const {
     context: service,
     exerciseState,
@@ -55,7 +55,7 @@ export function useTemplateCourseExercise(mode: LearningMode): void {
   // A walk through the mistakes asks again what has been answered before.
   const isMixed =
     courseState.matches("mixedExercises") || courseState.matches("mixedExerciseSelected");
-  const userActions = progress?.actions;
+  const userActions = useUserValue(({ progress }) => (isTemplate ? progress?.actions : undefined));
   useEffect(() => {
     if (!exercise || !isStateSynchronized || isMixed) return;
     const { completed, score, userAnswer, userAnswerSteps } = getExerciseCompletion({

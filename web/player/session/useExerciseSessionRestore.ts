@@ -15,7 +15,7 @@ import type { LearningMode } from "@/data/records/learningMode";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 import { withNonValidatedFlags } from "@/state/session/sessionFigures";
 import { useExerciseSession } from "@/state/session/useExerciseSession";
-import { useUser } from "@/state/user/UserProvider";
+import { useUserValue } from "@/state/user/UserProvider";
 import type { PlayedChapter } from "./playedChapter";
 
 export interface SessionInit {
@@ -40,7 +40,7 @@ export function useExerciseSessionRestore(
   const { courseId, chapterId, allExercises, exercise } = chapter;
   const { sessionService, sessionState } = useExerciseSession();
   const { context: course } = useCourseState();
-  const userId = useUser().userState.context.user?.id;
+  const userId = useUserValue(({ user }) => user?.id);
   const [sessionInit, setSessionInit] = useState<SessionInit>();
 
   function restore(draft: ChapterExerciseDraft) {

@@ -82,12 +82,17 @@ export function createMachineProvider<Machine extends AnyStateMachine>({
     return <ActorContext value={actor}>{children}</ActorContext>;
   }
 
-  /** Renders its caller again on every new snapshot. */
-  function useMachine(): [SnapshotFrom<Machine>, Actor<Machine>] {
+  function useService(): Actor<Machine> {
     const actor = useContext(ActorContext);
     if (!actor) throw new Error(missingMessage);
+    return actor;
+  }
+
+  /** Renders its caller again on every new snapshot. */
+  function useMachine(): [SnapshotFrom<Machine>, Actor<Machine>] {
+    const actor = useService();
     return [useSelector(actor, (snapshot) => snapshot), actor];
   }
 
-  return { Provider, useMachine };
+  return { Provider, useService, useMachine };
 }

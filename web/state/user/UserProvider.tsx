@@ -1,3 +1,4 @@
+import { useSelector } from "@xstate/react";
 import { useEffect } from "react";
 import { onDataEvent } from "@/data/browser/dataEvents";
 import { ErrorMessages } from "@/data/errors/errorMessages";
@@ -41,7 +42,7 @@ function contextForLog({ user, error, progress, loginMethod, pendingUserActions 
   };
 }
 
-const { Provider, useMachine } = createMachineProvider({
+const { Provider, useService, useMachine } = createMachineProvider({
   machine: UserStateMachine,
   name: "UserProvider",
   missingMessage: ErrorMessages.USE_USER_WITHOUT_PROVIDER,
@@ -50,6 +51,14 @@ const { Provider, useMachine } = createMachineProvider({
 });
 
 export const UserProvider = Provider;
+
+/** The running machine alone, for callers that only send to it. */
+export const useUserService = useService;
+
+/** Renders its caller only when the value changes; storing one answer takes several snapshots. */
+export function useUserValue<Value>(select: (context: UserContext) => Value): Value {
+  return useSelector(useService(), ({ context }) => select(context));
+}
 
 /** `context` is the running machine, which takes the events. */
 export function useUser(): { context: UserActor; userState: UserSnapshot } {
