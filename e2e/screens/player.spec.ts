@@ -113,6 +113,36 @@ test("learn: a paused session comes back as it was left, without the time away",
   expect(stamps).toEqual(expect.arrayContaining(recorded.map(({ timestamp }) => timestamp)));
 });
 
+test("learn: a second attempt improves a score, also after a pause", async ({
+  player,
+  app,
+  page,
+}) => {
+  await startHomeRow(player, "Learn");
+  for (const _ of [1, 2]) {
+    await player.choose("G and H");
+    await app.press("Alt+s");
+    await player.leaveDialog("Wrong Answer", "Try Again");
+    await player.expectOnQuestion(1);
+  }
+  await player.choose("G and H");
+  await app.press("Alt+s");
+  await player.leaveDialog("Wrong Answer", "Next Question");
+  await player.expectOnQuestion(2);
+  await app.press("Alt+f");
+  await player.leaveDialog("Finish exercise", "Finish & Check Results");
+  await expect(page.getByRole("heading", { name: "Score" })).toBeFocused();
+  await app.press("Alt+b");
+
+  await player.start("Learn");
+  await app.press("Alt+b");
+  await player.leaveDialog("Go back", "Pause & Exit");
+  await player.start("Learn");
+  await player.choose("F and J");
+  await player.submitRight();
+  await expect.poll(() => completions(page)).toContain("home-row-bumps learn 1");
+});
+
 test("learn: two skipped questions are answered in their review", async ({ player, app, page }) => {
   const notice = page.getByRole("status").filter({ hasText: "has been skipped" });
   async function skipTo(question: number) {
@@ -205,6 +235,34 @@ test("test: one answer each, no verdicts, and the attempt is counted once", asyn
     .toContain('"home-row":{"learn":0,"test":1}');
 });
 
+test("test: a finish that cannot be stored says so, and the test goes on", async ({
+  player,
+  app,
+  page,
+}) => {
+  await startHomeRow(player, "Test");
+  const disk = await page.evaluateHandle(() => {
+    const { put } = IDBObjectStore.prototype;
+    const disk = { isFull: true };
+    IDBObjectStore.prototype.put = function (row, key) {
+      if (disk.isFull && row?.type === "CHAPTER_COMPLETE") throw new Error("The disk is full");
+      return put.call(this, row, key);
+    };
+    return disk;
+  });
+  await app.press("Alt+f");
+  await player.leaveDialog("Finish exercise", "Yes, Finish Exercise");
+  await app.hears("Your result could not be saved.");
+
+  await disk.evaluate((state) => Object.assign(state, { isFull: false }));
+  await player.choose("F and J");
+  await app.press("Alt+s");
+  await player.expectOnQuestion(2);
+  await app.press("Alt+f");
+  await player.leaveDialog("Finish exercise", "Yes, Finish Exercise");
+  await expect(page.getByText("Correct Answers 1")).toBeAttached();
+});
+
 test("resources: each Escape closes one layer, and the card gets the focus back", async ({
   player,
   app,
@@ -249,11 +307,9 @@ test.describe("a chapter without content", () => {
     await player.start("Test");
     await app.press("Alt+f");
     await player.leaveDialog("Finish exercise", "Yes, Finish Exercise");
-    await expect(page).toHaveURL(/#\/score$/);
+    await expect(page.getByRole("heading", { name: "Score" })).toBeFocused();
 
-    await page.evaluate(() => location.assign("#/"));
-    await player.openCourse("Pets");
-    await player.openChapter("Chapter two");
+    await app.activate(page.getByRole("button", { name: "Go to Next Chapter" }));
     await player.expectStarted("Learn");
     await player.type("dog");
     await player.submitRight();

@@ -2,6 +2,8 @@ import type { ExerciseFixture } from "../support/courseFixture.ts";
 import { expect, test } from "../support/fixtures.ts";
 import { ExerciseSteps } from "../support/steps/exercises.ts";
 
+const READ_KEYS = "plugin:key-listener|get_recorded_keys_with_timestamps";
+
 const action = { kind: "actionBased", score: "1" } as const;
 const probe = (probeType: string) =>
   ({ kind: "dynamicAnswer", score: "1", answerSource: { kind: "probe", probeType } }) as const;
@@ -56,9 +58,7 @@ test("each kind of question that is done on the desktop gets its own verdict", a
 }) => {
   const player = new ExerciseSteps(page, app);
   async function attemptWith(...keys: string[]) {
-    shell.answer("plugin:key-listener|get_recorded_keys_with_timestamps", () =>
-      keys.map((key) => ({ key, timestamp: 0 })),
-    );
+    shell.answer(READ_KEYS, () => keys.map((key) => ({ key, timestamp: 0 })));
     await app.press("Alt+Enter");
     await expect(page.getByRole("button", { name: "Submit Answer" })).toBeEnabled();
     await app.press("Alt+s");
@@ -74,6 +74,13 @@ test("each kind of question that is done on the desktop gets its own verdict", a
   await expect(page.getByRole("region", { name: "Guided mode keyboard shortcuts" })).toBeVisible();
   await app.expectAccessible("exercise-action");
   await app.press("Space");
+
+  shell.answer(READ_KEYS, () => Promise.reject(new Error("The listener has stopped")));
+  await app.press("Alt+Enter");
+  await expect(page.getByRole("button", { name: "Submit Answer" })).toBeEnabled();
+  await app.press("Alt+s");
+  await app.hears("Your answer could not be submitted.");
+  await expect(player.card()).toContainText("0/3");
 
   await attemptWith("I", "T", "'", "S");
   await player.leaveDialog("Expected outcome not achieved", "Review Steps");

@@ -4,7 +4,7 @@ import { effectiveExercise } from "@/exercise/model/subQuestion";
 import { type GeneralTemplate, isGeneralTemplate } from "@/exercise/model/templates";
 import { normaliseAnswerSet } from "./answerChecking";
 
-const NOT_ANSWERED = "Not answered";
+export const NOT_ANSWERED = "Not answered";
 
 const TEMPLATE_NAMES: Record<GeneralTemplate, string> = {
   "mcq-single": "Multiple Choice",

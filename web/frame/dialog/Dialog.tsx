@@ -64,7 +64,8 @@ export function Dialog(props: DialogProps) {
 }
 
 /** The library leaves the attribute out; screen readers and the page's shortcuts look for it. */
-const markAsModal = (dialog: HTMLElement | null) => dialog?.setAttribute("aria-modal", "true");
+export const markAsModal = (dialog: HTMLElement | null) =>
+  dialog?.setAttribute("aria-modal", "true");
 
 function DialogContent(props: DialogProps) {
   const { title, description, actions, children, initialFocusRef } = props;

@@ -42,7 +42,10 @@ export function isGuidedAttempt({ mode, guidedModeEnabled }: ActionAttempt): boo
 /** Disarming discards the record, so it is read first. */
 async function takeRecordedSteps(exercise: ExerciseRecord): Promise<StepAnswer[]> {
   const recorded = await getRecordedKeysWithTimestamps();
-  await disarmAndStopCapture();
+  // Reading has emptied the record, so giving up now would lose the learner's keys.
+  await disarmAndStopCapture().catch((error) =>
+    console.warn("[useExerciseActions] key capture was not stopped", error),
+  );
   const chords = recorded.map(({ key }) => unquoteChord(key));
   return matchRecordedKeysToSteps(stepsOf(exercise), chords);
 }

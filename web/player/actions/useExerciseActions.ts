@@ -14,7 +14,7 @@ interface ActionInputs extends SubmitInputs {
 /** What the learner can do with the question on screen: submit it, skip it, or finish. */
 export function useExerciseActions(inputs: ActionInputs) {
   const { overlays, setSystemActionStarted } = inputs;
-  const { exercise, allExercises, finishSession } = useChapterRun();
+  const { exercise, allExercises, handleSubmitAllAnswers } = useChapterRun();
   const { sessionService, context } = useExerciseSession();
   const { exitSkippedReview } = useSkippedQuestionsReview();
   const { isLastExercise, forceNextAfterSubmit } = useExerciseQuestionNavigation();
@@ -44,7 +44,7 @@ export function useExerciseActions(inputs: ActionInputs) {
   function confirmFinishExercise() {
     putQuestionAway();
     exitSkippedReview();
-    void finishSession();
+    void handleSubmitAllAnswers();
   }
 
   function handleSubmitAllFromSkip() {

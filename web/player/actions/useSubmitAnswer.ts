@@ -1,6 +1,7 @@
 import { useRef, useState } from "react";
 import type { StepAnswer, UserAnswer } from "@/data/records/answer";
 import { announce } from "@/frame/announcer/announce";
+import { showToast } from "@/frame/toast/showToast";
 import type { Question } from "@/player/question/questionState";
 import type { Overlays } from "@/player/question/useOverlays";
 import { useChapterRun } from "@/player/session/ChapterRunProvider";
@@ -16,6 +17,8 @@ import { useExerciseSession } from "@/state/session/useExerciseSession";
 import { type ActionAttempt, isGuidedAttempt, type MarkedAnswer } from "./markAction";
 import { markAnswer } from "./markAnswer";
 import { outcomeMessage } from "./outcomeMessage";
+
+const NOT_SUBMITTED = "Your answer could not be submitted. Please try again.";
 
 export interface SubmitInputs {
   question: Question;
@@ -107,6 +110,7 @@ export function useSubmitAnswer(inputs: SubmitInputs) {
       await submit();
     } catch (error) {
       console.error("[useExerciseActions] submission abandoned", error);
+      showToast("error", NOT_SUBMITTED, { announce: "assertive" });
     } finally {
       isSubmitting.current = false;
     }

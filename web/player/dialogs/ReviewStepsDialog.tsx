@@ -2,6 +2,7 @@ import { ArrowLeft } from "lucide-react";
 import { Dialog, Modal, ModalOverlay } from "react-aria-components";
 import { Button } from "@/frame/controls/Button";
 import { Card } from "@/frame/controls/Card";
+import { markAsModal } from "@/frame/dialog/Dialog";
 import { classNames } from "@/frame/styles/classNames";
 import { AttemptsBox } from "@/player/card/AttemptsBox";
 import { QuestionChips } from "@/player/card/QuestionChips";
@@ -34,6 +35,7 @@ export function ReviewStepsDialog({ isOpen, question, ...props }: ReviewStepsDia
     <ModalOverlay isOpen={isOpen} isKeyboardDismissDisabled className={styles.window}>
       <Modal>
         <Dialog
+          ref={markAsModal}
           aria-label="Review steps"
           className={classNames(styles.page, "suppress-tabindex-focus")}
         >

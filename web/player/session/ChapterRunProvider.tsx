@@ -13,7 +13,7 @@ export interface ChapterRun extends PlayedChapter {
   /** Saves the session as it stands now, with the question that the course is on. */
   persistLearnDraft(): void;
   /** Ends the session and moves the course on to what follows its last question. */
-  finishSession(): Promise<void>;
+  handleSubmitAllAnswers(): Promise<void>;
 }
 
 interface ChapterRunProviderProps {
@@ -49,11 +49,13 @@ export function ChapterRunProvider({ chapter, sessionInit, children }: ChapterRu
   const maxVisitedIndex = useMaxVisitedIndex(chapter, sessionInit);
   const savedProgressIds = useExerciseProgressRecording(chapter);
   const persistLearnDraft = useLearnDraftAutosave(chapter, maxVisitedIndex, savedProgressIds);
-  const finishSession = useFinishSession(chapter);
+  const handleSubmitAllAnswers = useFinishSession(chapter);
   useExerciseSaveBeforeLeave(chapter.exercise, persistLearnDraft);
 
   return (
-    <ChapterRunContext value={{ ...chapter, maxVisitedIndex, persistLearnDraft, finishSession }}>
+    <ChapterRunContext
+      value={{ ...chapter, maxVisitedIndex, persistLearnDraft, handleSubmitAllAnswers }}
+    >
       {children}
     </ChapterRunContext>
   );

@@ -4,7 +4,7 @@ import { marksFor } from "@/exercise/model/templates";
 import { recordAction } from "@/state/course/navigation/chapterStart";
 import { isDealtWith, isEveryExerciseCompleted, isFinished } from "@/state/session/exerciseStatus";
 import { useExerciseSession } from "@/state/session/useExerciseSession";
-import { useUser } from "@/state/user/UserProvider";
+import { useUserService, useUserValue } from "@/state/user/UserProvider";
 import { sendTestCompletion } from "./chapterCompletion";
 import type { PlayedChapter } from "./playedChapter";
 import { useSkippedQuestionsReview } from "./SkippedQuestionsReviewProvider";
@@ -13,13 +13,16 @@ import { useSkippedQuestionsReview } from "./SkippedQuestionsReviewProvider";
 export function useExerciseProgressRecording(chapter: PlayedChapter): ReadonlySet<string> {
   const { courseId, chapterId, allExercises } = chapter;
   const { mode, exercises: statuses, persistedProgressIds } = useExerciseSession().context;
-  const { context: userService, userState } = useUser();
-  const { user } = userState.context;
+  const userService = useUserService();
+  const isSignedIn = useUserValue(({ user }) => user !== null);
   const { reviewActive } = useSkippedQuestionsReview();
-  const [savedProgressIds] = useState(() => new Set(persistedProgressIds));
+  // A restored draft also lists what earlier attempts recorded; this one's answers still count.
+  const [savedProgressIds] = useState(
+    () => new Set(persistedProgressIds.filter((id) => isFinished(statuses[id]))),
+  );
 
   useEffect(() => {
-    if (!user) return;
+    if (!isSignedIn) return;
     for (const exercise of allExercises) {
       const status = statuses[exercise.id];
       if (!status || !isFinished(status) || savedProgressIds.has(exercise.id)) continue;
@@ -35,7 +38,7 @@ export function useExerciseProgressRecording(chapter: PlayedChapter): ReadonlySe
         data,
       });
     }
-  }, [allExercises, courseId, mode, savedProgressIds, statuses, user, userService]);
+  }, [allExercises, courseId, mode, savedProgressIds, statuses, isSignedIn, userService]);
 
   // Neither condition turns false again within a session, so each effect runs once.
   const isTestAtItsEnd = mode === "test" && isDealtWith(statuses[allExercises.at(-1)?.id ?? ""]);

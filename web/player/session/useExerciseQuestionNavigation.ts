@@ -5,8 +5,6 @@ import { useExerciseSession } from "@/state/session/useExerciseSession";
 import { useChapterRun } from "./ChapterRunProvider";
 import { useSkippedQuestionsReview } from "./SkippedQuestionsReviewProvider";
 
-export type QuestionNavigation = ReturnType<typeof useExerciseQuestionNavigation>;
-
 /** Moves between questions: through the chapter, or through the queue of a skipped review. */
 export function useExerciseQuestionNavigation() {
   const { exercise, allExercises, currentIndex, maxVisitedIndex, persistLearnDraft } =

@@ -1,19 +1,22 @@
 import { useRef } from "react";
 import { clearChapterExerciseDraft } from "@/data/drafts/chapterExerciseDraft";
+import { showToast } from "@/frame/toast/showToast";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 import { useExerciseSession } from "@/state/session/useExerciseSession";
-import { useUser } from "@/state/user/UserProvider";
+import { useUserService } from "@/state/user/UserProvider";
 import { countAttempt, recordChapterCompletion } from "./chapterCompletion";
 import type { PlayedChapter } from "./playedChapter";
+
+const NOT_SAVED = "Your result could not be saved. Please finish the exercise again.";
 
 /** A finish whose completion cannot be stored leaves the learner here, free to finish again. */
 export function useFinishSession({ courseId, chapterId, allExercises }: PlayedChapter) {
   const { sessionService, context } = useExerciseSession();
   const { context: course } = useCourseState();
-  const { context: userService } = useUser();
+  const userService = useUserService();
   const isFinishing = useRef(false);
 
-  return async function finishSession(): Promise<void> {
+  return async function handleSubmitAllAnswers(): Promise<void> {
     if (isFinishing.current) return;
     isFinishing.current = true;
     const chapter = { courseId, chapterId };
@@ -22,6 +25,9 @@ export function useFinishSession({ courseId, chapterId, allExercises }: PlayedCh
 
     if (!(await recordChapterCompletion(userService, chapter, context.mode))) {
       isFinishing.current = false;
+      // A completed session would drop further answers, and let the learner leave unasked.
+      sessionService.send({ type: "RESUME_SESSION" });
+      showToast("error", NOT_SAVED, { announce: "assertive" });
       return;
     }
     countAttempt(userService, chapter, context.mode);

@@ -8,7 +8,7 @@ const END_DELAY_MS = 200;
 
 /** Moves on to the result by itself once every question is answered. */
 export function useChapterEnd(): void {
-  const { exercise, allExercises, finishSession } = useChapterRun();
+  const { exercise, allExercises, handleSubmitAllAnswers } = useChapterRun();
   const { exercises: statuses, sessionStatus } = useExerciseSession().context;
   const { reviewActive } = useSkippedQuestionsReview();
   const status = statuses[exercise.id];
@@ -22,7 +22,7 @@ export function useChapterEnd(): void {
     !isRevealing &&
     isEveryExerciseCompleted(allExercises, statuses);
 
-  const finish = useEffectEvent(finishSession);
+  const finish = useEffectEvent(handleSubmitAllAnswers);
   useEffect(() => {
     if (!isOver) return;
     const timer = setTimeout(() => void finish(), END_DELAY_MS);

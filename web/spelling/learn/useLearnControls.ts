@@ -8,7 +8,7 @@ import { useExerciseSession } from "@/state/session/useExerciseSession";
 
 /** The ways on from a spelling question in learn mode, and the confirmation before finishing. */
 export function useLearnControls() {
-  const { exercise, allExercises, persistLearnDraft, finishSession } = useChapterRun();
+  const { exercise, allExercises, persistLearnDraft, handleSubmitAllAnswers } = useChapterRun();
   const { sessionService } = useExerciseSession();
   const review = useSkippedQuestionsReview();
   const navigation = useExerciseQuestionNavigation();
@@ -24,7 +24,7 @@ export function useLearnControls() {
   function confirmFinishExercise() {
     setConfirmation(null);
     review.exitSkippedReview();
-    void finishSession();
+    void handleSubmitAllAnswers();
   }
 
   function finishOrReview() {

@@ -1,4 +1,4 @@
-import { type ActorRefFrom, assign, type SnapshotFrom, setup } from "xstate";
+import { assign, setup } from "xstate";
 import type { StepAnswer, UserAnswer } from "@/data/records/answer";
 import type { ExerciseRecord } from "@/data/records/exercise";
 
@@ -89,6 +89,3 @@ export const ExerciseState = setup({
     completed: {},
   },
 });
-
-export type ExerciseStateService = ActorRefFrom<typeof ExerciseState>;
-export type ExerciseStateSnapshot = SnapshotFrom<typeof ExerciseState>;

@@ -1,9 +1,7 @@
 import type { ResultItem } from "@/data/records/attempt";
-import { formatAnswerForDisplay } from "@/exercise/answers/answerDisplay";
+import { formatAnswerForDisplay, NOT_ANSWERED } from "@/exercise/answers/answerDisplay";
 import { stepKeystrokeRows } from "@/exercise/answers/stepRows";
 import { answerVerdict, isAnsweredByKeys } from "./reviewItems";
-
-export const NOT_ANSWERED = "Not answered";
 
 /** One text for all the steps of an action exercise; a step without keys shows a hyphen. */
 export function stepsText(keysOfSteps: readonly string[]): string {

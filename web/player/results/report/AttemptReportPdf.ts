@@ -79,7 +79,7 @@ export class AttemptReportPdf {
   }
 
   /** The pages with their footers, which only now know the page count. */
-  finish(): PdfPage[] {
+  addPageFooters(): PdfPage[] {
     return this.pages.map((page, index) => [
       ...page,
       textOperator(`Page ${index + 1} of ${this.pages.length}`, PAGE_WIDTH - 92, 24, {

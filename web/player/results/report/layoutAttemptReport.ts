@@ -108,5 +108,5 @@ export function layoutAttemptReport(snapshot: AttemptSnapshot): PdfPage[] {
   pdf.gap(18);
   if (snapshot.spellingTool) layoutSpellingReport(pdf, snapshot, snapshot.spellingTool);
   else layoutChapterReport(pdf, snapshot);
-  return pdf.finish();
+  return pdf.addPageFooters();
 }

@@ -3,8 +3,8 @@ import type {
   SpellingIncorrectRow,
   SpellingResultPresentation,
 } from "@/data/records/attempt";
+import { NOT_ANSWERED } from "@/exercise/answers/answerDisplay";
 import { MODE_LABELS } from "@/player/page/modeLabels";
-import { NOT_ANSWERED } from "@/player/results/figures/answerText";
 import { completionTimeText } from "@/player/results/figures/attemptSnapshot";
 import type { AttemptReportPdf } from "./AttemptReportPdf";
 import { type KpiCard, kpiCards } from "./figureCards";

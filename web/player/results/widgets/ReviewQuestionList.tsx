@@ -1,8 +1,9 @@
+import { NOT_ANSWERED } from "@/exercise/answers/answerDisplay";
 import { effectiveExercise, hasSubQuestion } from "@/exercise/model/subQuestion";
 import { isActionExercise } from "@/exercise/model/templates";
 import { useTranslation } from "@/frame/translations/i18n";
 import { CorrectAnswerBox, WrongAnswerBox } from "@/player/dialogs/AnswerBoxes";
-import { learnerAnswerText, NOT_ANSWERED } from "@/player/results/figures/answerText";
+import { learnerAnswerText } from "@/player/results/figures/answerText";
 import {
   answerVerdict,
   correctAnswerText,
