@@ -87,9 +87,15 @@ async function measure(page: Page, courseCount: number) {
       return performance.now();
     }, route);
 
-  await page.reload({ waitUntil: "commit" });
-  const coldStart = await page.evaluate(timeOf, lastCard);
-  await page.evaluate(timeOf, percentage);
+  async function timeStart() {
+    await page.reload({ waitUntil: "commit" });
+    const time = await page.evaluate(timeOf, lastCard);
+    await page.evaluate(timeOf, percentage);
+    return time;
+  }
+  // These rows missed the integrity check that ends a synchronisation, so one start makes up for it.
+  const startWithCheck = await timeStart();
+  const coldStart = await timeStart();
 
   const usable: number[] = [];
   const indexed: number[] = [];
@@ -103,6 +109,7 @@ async function measure(page: Page, courseCount: number) {
   const searches: number[] = [];
   for (const query of QUERIES) searches.push(await page.evaluate(timeSearch, query));
   const figures = {
+    startWithCheck,
     coldStart,
     usable: median(usable),
     indexed: median(indexed),

@@ -10,29 +10,31 @@ import {
   META_SPELLING_TOOL_CONTENT_VERSION,
 } from "./metaRecord";
 import { resetAllStatsVersions } from "./syncVersions";
-import { verifyDataIntegrity } from "./verifyDataIntegrity";
+import { isContentAsVerified, verifyDataIntegrity } from "./verifyDataIntegrity";
 
 /** Raising it re-seeds all course content on the next start. */
 const COURSE_DATA_VERSION = 3;
 
 const { meta } = appDatabase;
 
-let startUp: Promise<void> | undefined;
+let initPromise: Promise<void> | undefined;
 
 /** Makes sure, once per page, that the built-in course is stored; a failed start-up is run again. */
 export function initDatabase(): Promise<void> {
-  startUp ??= initCourseData()
+  initPromise ??= initCourseData()
     .then(migrateSpellingToolContentIfNeeded)
     .catch((error: unknown) => {
-      startUp = undefined;
+      initPromise = undefined;
       throw error;
     });
-  return startUp;
+  return initPromise;
 }
 
 async function initCourseData(): Promise<void> {
   const seed = await meta.get(META_COURSE_SEED);
   if (seed?.status === "COMPLETED" && seed.version === COURSE_DATA_VERSION) {
+    // The first screen waits for this, and the whole check reads every chapter.
+    if (await isContentAsVerified()) return;
     const { isValid, issues } = await verifyDataIntegrity();
     if (isValid) return;
     console.warn("[TovaliDatabase] Integrity check failed, re-seeding:", issues);
