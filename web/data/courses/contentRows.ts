@@ -35,6 +35,14 @@ export async function collectCourseSubtree(
   return { moduleIds: [...moduleIds], chapterIds, exerciseIds };
 }
 
+export async function collectAllIds(): Promise<SubtreeIds> {
+  return {
+    moduleIds: await modules.toCollection().primaryKeys(),
+    chapterIds: await chapters.toCollection().primaryKeys(),
+    exerciseIds: await exercises.toCollection().primaryKeys(),
+  };
+}
+
 export async function deleteSubtree({
   moduleIds,
   chapterIds,
@@ -45,13 +53,7 @@ export async function deleteSubtree({
   await modules.bulkDelete(moduleIds);
 }
 
-/** Returns what was deleted below the course. */
-export async function deleteCourse(
-  courseId: string,
-  fallbackRoots?: string[],
-): Promise<SubtreeIds> {
-  const subtree = await collectCourseSubtree(courseId, fallbackRoots);
-  await deleteSubtree(subtree);
+export async function deleteCourse(courseId: string, fallbackRoots?: string[]): Promise<void> {
+  await deleteSubtree(await collectCourseSubtree(courseId, fallbackRoots));
   await courses.delete(courseId);
-  return subtree;
 }

@@ -3,6 +3,7 @@ import { appDatabase } from "@/data/database/appDatabase";
 import { courseBundle, stubServer, stubShell } from "@/data/testing/dataLayerFixture";
 import { resolveInitialApiCatalogGate, syncCoursesFromAPIAfterLogin } from "./catalogGate";
 import { setCatalogLanguageSource } from "./catalogLanguage";
+import { fetchChapterWithHierarchyById } from "./courseQueries";
 import { syncAllCoursesFromAPI, syncSingleCourseFromAPI } from "./courseSync";
 
 vi.mock("@/data/built-in-course/parseLevel", () => ({ parseLevel: () => [] }));
@@ -40,6 +41,15 @@ test("a language chosen during a synchronisation is fetched, and replaces the ot
   await syncAllCoursesFromAPI();
   expect(await storedCourseIds()).toEqual(["hi", "spellingTool"]);
   expect(await appDatabase.exercises.get("a1")).toBeUndefined();
+});
+
+test("a chapter that has moved is no longer claimed by the module that went", async () => {
+  const bundle = courseBundle("en", ["a"]);
+  bundle.course.moduleIds = ["new-module"];
+  bundle.modules = [{ id: "new-module", title: "New", chapterIds: ["a"] }];
+  stubServer(() => Response.json([bundle]));
+  await syncAllCoursesFromAPI();
+  expect((await fetchChapterWithHierarchyById("a")).hierarchy.module.id).toBe("new-module");
 });
 
 test("the server cannot overwrite or remove built-in records", async () => {

@@ -1,7 +1,7 @@
 import { loadBuiltInContent } from "@/data/built-in-course/loadBuiltInContent";
 import { appDatabase } from "@/data/database/appDatabase";
 import { initDatabase } from "@/data/database/initDatabase";
-import { isPreviewActive } from "@/data/preview/previewFlag";
+import { getPreviewCourseId } from "@/data/preview/previewFlag";
 import { type CourseRecord, SPELLING_COURSE_ID } from "@/data/records/course";
 import type { CourseContent } from "@/data/records/courseContent";
 import type { CourseFilters } from "@/data/records/coursePayload";
@@ -9,6 +9,7 @@ import { fetchCourse, fetchPublicCourses } from "@/data/server/courseApi";
 import { SingleFlight } from "@/data/singleFlight";
 import { catalogLanguage } from "./catalogLanguage";
 import {
+  collectAllIds,
   collectCourseSubtree,
   deleteCourse,
   deleteSubtree,
@@ -43,9 +44,10 @@ async function syncCatalog(language: string): Promise<void> {
   await initDatabase();
   const builtIn = await loadBuiltInContent();
   await appDatabase.changeContent(async () => {
-    const removed = await pruneOrphanCourses(catalog.courses);
+    await pruneOrphanCourses(catalog.courses);
+    await pruneUnlistedRecords([idsOf(catalog), idsOf(builtIn)]);
     await putContent(catalog);
-    await putContent(disturbedBuiltInRecords(builtIn, catalog, [...removed, idsOf(catalog)]));
+    await putContent(disturbedBuiltInRecords(builtIn, catalog));
   });
   console.log(
     `[courseSync] Successfully stored ${catalog.courses.length} courses, ${describe(idsOf(catalog))}`,
@@ -53,25 +55,37 @@ async function syncCatalog(language: string): Promise<void> {
 }
 
 /** The learner's progress in a removed course stays, in case the course comes back. */
-async function pruneOrphanCourses(offered: CourseRecord[]): Promise<SubtreeIds[]> {
-  const kept = new Set([SPELLING_COURSE_ID, ...offered.map((course) => course.id)]);
-  const removed: SubtreeIds[] = [];
-  for (const id of await appDatabase.courses.toCollection().primaryKeys()) {
-    if (kept.has(id) || isPreviewActive(id)) continue;
-    const subtree = await deleteCourse(id);
-    console.log(`[courseSync] Removed orphaned course ${id} (${describe(subtree)})`);
-    removed.push(subtree);
-  }
-  return removed;
+async function pruneOrphanCourses(offered: CourseRecord[]): Promise<void> {
+  const kept = new Set([SPELLING_COURSE_ID, getPreviewCourseId(), ...offered.map(({ id }) => id)]);
+  const stored = await appDatabase.courses.toCollection().primaryKeys();
+  const orphans = stored.filter((id) => !kept.has(id));
+  if (orphans.length === 0) return;
+  await appDatabase.courses.bulkDelete(orphans);
+  console.log(`[courseSync] Removed ${orphans.length} orphaned course(s): ${orphans.join(", ")}`);
+}
+
+/** Also in courses that stay: a module left behind would still claim the chapters it once had. */
+async function pruneUnlistedRecords(listed: SubtreeIds[]): Promise<void> {
+  const previewId = getPreviewCourseId();
+  const previewed = previewId === null ? [] : [await collectCourseSubtree(previewId)];
+  await deleteSubtree(without(await collectAllIds(), [...listed, ...previewed]));
+}
+
+function without(stored: SubtreeIds, kept: SubtreeIds[]): SubtreeIds {
+  const rest = (kind: keyof SubtreeIds) => {
+    const keptIds = new Set(kept.flatMap((subtree) => subtree[kind]));
+    return stored[kind].filter((id) => !keptIds.has(id));
+  };
+  return {
+    moduleIds: rest("moduleIds"),
+    chapterIds: rest("chapterIds"),
+    exerciseIds: rest("exerciseIds"),
+  };
 }
 
 /** The built-in content outranks the server's, except for the course record itself. */
-function disturbedBuiltInRecords(
-  builtIn: CourseContent,
-  catalog: CourseContent,
-  touched: SubtreeIds[],
-): CourseContent {
-  const ids = new Set(touched.flatMap((subtree) => Object.values(subtree).flat()));
+function disturbedBuiltInRecords(builtIn: CourseContent, catalog: CourseContent): CourseContent {
+  const ids = new Set(Object.values(idsOf(catalog)).flat());
   const wasTouched = (record: { id: string }) => ids.has(record.id);
   const serverOffersIt = catalog.courses.some((course) => course.id === SPELLING_COURSE_ID);
   return {
@@ -96,16 +110,7 @@ export function syncSingleCourseFromAPI(courseId: string): Promise<void> {
 }
 
 async function pruneRemovedCourseEntities(courseId: string, current: SubtreeIds): Promise<void> {
-  const stored = await collectCourseSubtree(courseId);
-  const gone = (kind: keyof SubtreeIds) => {
-    const kept = new Set(current[kind]);
-    return stored[kind].filter((id) => !kept.has(id));
-  };
-  const removed = {
-    moduleIds: gone("moduleIds"),
-    chapterIds: gone("chapterIds"),
-    exerciseIds: gone("exerciseIds"),
-  };
+  const removed = without(await collectCourseSubtree(courseId), [current]);
   if (Object.values(removed).every((ids) => ids.length === 0)) return;
   await deleteSubtree(removed);
   console.log(`[courseSync] Pruned removed entities for ${courseId}:`, describe(removed));
