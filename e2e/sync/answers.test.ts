@@ -1,7 +1,7 @@
 import { expect } from "vitest";
 import type { AttemptSnapshot } from "@/data/records/attempt";
 import { COURSE_ID, nextMoment, scoresOnServer } from "./course.ts";
-import { SOUND_NETWORK } from "./device.ts";
+import { type Device, SOUND_NETWORK } from "./device.ts";
 import { test } from "./fixtures.ts";
 
 test("answers given offline reach a second device, with the same score", async ({
@@ -131,6 +131,13 @@ test("a web page that answers in the server's place does not count as an upload"
   expect(await scoresOnServer(server, await server.tokenFor("learner"))).toEqual({ a1: 1 });
 });
 
+function resetCourse(device: Device) {
+  return device.send({
+    type: "ADD_USER_ACTION",
+    action: { id: COURSE_ID, type: "COURSE_RESET", courseId: COURSE_ID, timestamp: nextMoment() },
+  });
+}
+
 test("a course reset clears every device, but not what was answered after it", async ({
   home,
   school,
@@ -140,13 +147,7 @@ test("a course reset clears every device, but not what was answered after it", a
   await home.upload();
   await school.signIn("learner");
 
-  const reset = {
-    id: COURSE_ID,
-    type: "COURSE_RESET",
-    courseId: COURSE_ID,
-    timestamp: nextMoment(),
-  } as const;
-  await home.send({ type: "ADD_USER_ACTION", action: reset });
+  await resetCourse(home);
   expect(home.actor.getSnapshot()).toMatchObject({
     value: "authenticated",
     context: {
@@ -181,26 +182,50 @@ test("a re-seed loses no totals, uploaded or not", async ({ home }) => {
   expect((await home.results()).total).toBe(1);
 });
 
-test("the three newest attempts at a chapter reach the other device", async ({ home, school }) => {
+function finishAttempt(device: Device, day: number) {
+  const snapshot = {
+    attemptId: `day-${day}`,
+    userId: device.user?.id,
+    courseId: COURSE_ID,
+    chapterId: "a",
+    mode: "test",
+    completedAt: `2020-01-0${day}T10:00:00.000Z`,
+  };
+  return device.data.saveAttemptHistory(snapshot as AttemptSnapshot);
+}
+
+test("every attempt reaches the server, and each device keeps the three newest", async ({
+  home,
+  school,
+  server,
+}) => {
   await home.signIn("learner");
-  for (const day of [2, 4, 1, 3]) {
-    const snapshot = {
-      attemptId: `day-${day}`,
-      userId: home.user?.id,
-      courseId: COURSE_ID,
-      chapterId: "a",
-      mode: "test",
-      completedAt: `2026-01-0${day}T10:00:00.000Z`,
-    };
-    await home.data.saveAttemptHistory(snapshot as AttemptSnapshot);
-  }
+  for (const day of [2, 4, 1, 3]) await finishAttempt(home, day);
   await home.upload();
+  expect(
+    await server.call("GET", "/attempt-history/sync", { token: home.token ?? "" }),
+  ).toHaveProperty("data.length", 4);
+
   await school.signIn("learner");
-  expect(await school.data.appDatabase.attemptHistory.toArray()).toMatchObject(
-    [2, 3, 4].map((day) => ({
-      attemptId: `day-${day}`,
-      userId: home.user?.id,
-      syncStatus: "synced",
-    })),
-  );
+  for (const device of [home, school]) {
+    expect(await device.data.appDatabase.attemptHistory.toArray()).toMatchObject(
+      [2, 3, 4].map((day) => ({
+        attemptId: `day-${day}`,
+        userId: home.user?.id,
+        syncStatus: "synced",
+      })),
+    );
+  }
+});
+
+test("a pull does not bring back the attempts of a reset that is not uploaded yet", async ({
+  home,
+}) => {
+  await home.signIn("learner");
+  await finishAttempt(home, 1);
+  await home.upload();
+  await resetCourse(home);
+  await home.data.syncProgressDownstream();
+  await home.sync();
+  expect(await home.data.appDatabase.attemptHistory.toArray()).toEqual([]);
 });

@@ -2,6 +2,7 @@ import { dispatchDataEvent } from "@/data/browser/dataEvents";
 import { appDatabase } from "@/data/database/appDatabase";
 import { isPreviewActive } from "@/data/preview/previewFlag";
 import type { AttemptHistoryEntry } from "@/data/records/attempt";
+import { awaitsUpload } from "@/data/records/syncStatus";
 
 const KEPT_PER_CHAPTER_AND_MODE = 3;
 
@@ -38,7 +39,18 @@ async function storeAttempts(
   if (changed) dispatchDataEvent("attempt-history-updated");
 }
 
-async function pruneAttemptHistoryGroup({
+/** The attempts that the history holds: the three newest of each chapter and mode. */
+export function keptAttempts(newestFirst: AttemptHistoryEntry[]): AttemptHistoryEntry[] {
+  const counts = new Map<string, number>();
+  return newestFirst.filter(({ chapterId, mode }) => {
+    const count = (counts.get(`${mode}:${chapterId}`) ?? 0) + 1;
+    counts.set(`${mode}:${chapterId}`, count);
+    return count <= KEPT_PER_CHAPTER_AND_MODE;
+  });
+}
+
+/** An older attempt goes only once the server has it. */
+export async function pruneAttemptHistoryGroup({
   userId,
   courseId,
   chapterId,
@@ -48,5 +60,6 @@ async function pruneAttemptHistoryGroup({
     .where("[userId+courseId+chapterId+mode]")
     .equals([userId, courseId, chapterId, mode])
     .sortBy("completedAt");
-  await table.bulkDelete(group.slice(0, -KEPT_PER_CHAPTER_AND_MODE).map((old) => old.attemptId));
+  const surplus = group.slice(0, -KEPT_PER_CHAPTER_AND_MODE).filter((old) => !awaitsUpload(old));
+  await table.bulkDelete(surplus.map((old) => old.attemptId));
 }

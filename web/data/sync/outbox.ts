@@ -1,4 +1,5 @@
 import type { Table } from "dexie";
+import { pruneAttemptHistoryGroup } from "@/data/attempts/attemptRows";
 import { appDatabase, type LearnSessionKey, type StatsKey } from "@/data/database/appDatabase";
 import { learnSessionKey } from "@/data/drafts/learnSessionRows";
 import { actionKey, putActions } from "@/data/progress/actionRows";
@@ -91,6 +92,10 @@ export const attemptOutbox = new Outbox(attempts, {
       .where("[userId+syncStatus]")
       .anyOf(AWAITING_UPLOAD.map((status) => [userId, status]))
       .toArray(),
+  async write(settled) {
+    await attempts.bulkPut(settled);
+    for (const attempt of settled) await pruneAttemptHistoryGroup(attempt);
+  },
 });
 
 export const userOutbox = new Outbox(users, {

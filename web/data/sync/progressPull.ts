@@ -94,14 +94,20 @@ async function pullScores(
   for (const scope of pulled) await syncStatsDownstream(user, scope);
 }
 
+/** Until the server has heard of a reset, it still sends the attempts that the reset removed. */
+async function isResetPending(user: Caller): Promise<boolean> {
+  return (await actionOutbox.rowsOf(user.id)).some((action) => action.type === "COURSE_RESET");
+}
+
 async function syncAttemptHistoryDownstream(user: Caller): Promise<void> {
   try {
+    if (await isResetPending(user)) return;
     const {
       success,
       data = [],
       cursor,
     } = await downloadAttemptHistory(user, await getAttemptHistoryCursor(user.id));
-    if (!success) return;
+    if (!success || (await isResetPending(user))) return;
     await mergeAttemptHistory(data.map((entry) => ({ ...entry, userId: user.id })));
     if (cursor) await setAttemptHistoryCursor(user.id, cursor);
   } catch (error) {

@@ -1,3 +1,4 @@
+import { keptAttempts } from "@/data/attempts/attemptRows";
 import { appDatabase } from "@/data/database/appDatabase";
 import type { AttemptHistoryEntry, AttemptSnapshot } from "@/data/records/attempt";
 import type { UserId } from "@/data/records/user";
@@ -63,7 +64,7 @@ export async function loadCourseAttempts(
   const kept = dedupeAttemptHistory(entries);
   const dropped = entries.filter((entry) => !kept.includes(entry));
   await table.bulkDelete(dropped.map(({ attemptId }) => attemptId));
-  return kept;
+  return keptAttempts(kept);
 }
 
 /** The attempt with that id, if it is this user's. */
