@@ -1,7 +1,7 @@
 import { useEffect, useEffectEvent, useState } from "react";
 import { messageOf } from "@/data/errors/errorMessages";
 import type { CoursePayload } from "@/data/records/coursePayload";
-import { fetchCourse } from "@/data/server/courseApi";
+import { fetchCourse } from "@/data/server/apiService";
 
 interface LoadOptions {
   /** Shown for a failure that has no message of its own. */

@@ -3,7 +3,7 @@ import { countOf } from "@/authoring/plural";
 import { hasActiveFilters } from "@/catalog/filters/courseFilters";
 import { messageOf } from "@/data/errors/errorMessages";
 import type { CourseFilters } from "@/data/records/coursePayload";
-import { fetchMyCourses } from "@/data/server/courseApi";
+import { fetchMyCourses } from "@/data/server/apiService";
 import { announce } from "@/frame/announcer/announce";
 import { useUser } from "@/state/user/UserProvider";
 import { courseListingCache } from "./courseListingCache";

@@ -1,6 +1,6 @@
 import { useEffect, useEffectEvent } from "react";
 import { messageOf } from "@/data/errors/errorMessages";
-import { fetchCourse } from "@/data/server/courseApi";
+import { fetchCourse } from "@/data/server/apiService";
 import { announce } from "@/frame/announcer/announce";
 import { useUser } from "@/state/user/UserProvider";
 import { useCourseCreator } from "./CourseCreatorProvider";

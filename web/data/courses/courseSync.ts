@@ -5,7 +5,7 @@ import { getPreviewCourseId } from "@/data/preview/previewFlag";
 import { type CourseRecord, SPELLING_COURSE_ID } from "@/data/records/course";
 import type { CourseContent } from "@/data/records/courseContent";
 import type { CourseFilters } from "@/data/records/coursePayload";
-import { fetchCourse, fetchPublicCourses } from "@/data/server/courseApi";
+import { fetchCourse, fetchPublicCourses } from "@/data/server/apiService";
 import { SingleFlight } from "@/data/singleFlight";
 import { catalogLanguage } from "./catalogLanguage";
 import {

@@ -17,34 +17,35 @@ export function sortedByOrder<Item extends { id: string }>(
 }
 
 /** Gives each record without an order index its position in its parent's list of ids. */
-export function withOrderIndexes({
-  courses,
-  modules,
-  chapters,
-  exercises,
-}: CourseContent): CourseContent {
-  const moduleOrder = orderIn([
+export function withOrderIndexes(content: CourseContent): CourseContent {
+  return {
+    courses: content.courses,
+    modules: enrichModulesWithOrderIndex(content),
+    chapters: addOrderIndexToChapters(content),
+    exercises: addOrderIndexToExercises(content),
+  };
+}
+
+function enrichModulesWithOrderIndex({ courses, modules }: CourseContent) {
+  const ordered = orderIn([
     ...courses.map((course) => course.moduleIds),
     ...modules.map((module) => module.submoduleIds),
   ]);
-  const chapterOrder = orderIn(modules.map((module) => module.chapterIds));
-  const exerciseOrder = orderIn(chapters.map((chapter) => chapter.exerciseIds));
-  return {
-    courses,
-    modules: modules.map((module) => ({
-      ...module,
-      custom: moduleOrder(module.id, module.custom),
-    })),
-    chapters: chapters.map((chapter) => ({
-      ...chapter,
-      custom: chapterOrder(chapter.id, chapter.custom),
-    })),
-    exercises: exercises.map((exercise) => ({
-      ...exercise,
-      // The oldest databases hold exercises without `data`.
-      data: { ...exercise.data, custom: exerciseOrder(exercise.id, exercise.data?.custom) },
-    })),
-  };
+  return modules.map((module) => ({ ...module, custom: ordered(module.id, module.custom) }));
+}
+
+function addOrderIndexToChapters({ modules, chapters }: CourseContent) {
+  const ordered = orderIn(modules.map((module) => module.chapterIds));
+  return chapters.map((chapter) => ({ ...chapter, custom: ordered(chapter.id, chapter.custom) }));
+}
+
+function addOrderIndexToExercises({ chapters, exercises }: CourseContent) {
+  const ordered = orderIn(chapters.map((chapter) => chapter.exerciseIds));
+  return exercises.map((exercise) => ({
+    ...exercise,
+    // The oldest databases hold exercises without `data`.
+    data: { ...exercise.data, custom: ordered(exercise.id, exercise.data?.custom) },
+  }));
 }
 
 function orderIn(idLists: (string[] | undefined)[]) {

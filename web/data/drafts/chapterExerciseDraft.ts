@@ -9,7 +9,7 @@ import { mostRecentUserId } from "@/data/users/userRows";
 import { deleteChapterAttemptArtifacts } from "./attemptArtifacts";
 import { clearAutoStartLearnChapter } from "./autoStartChapter";
 import {
-  isCleared,
+  isLearnDraftCleared,
   isValidDraft,
   markCleared,
   type OwnedChapter,
@@ -86,7 +86,7 @@ export function loadChapterExerciseDraftWithSource(
 
 function loadFromMirror(chapter: OwnedChapter, mode: LearningMode): LoadedDraft {
   if (mode === "learn") {
-    if (isCleared(chapter)) return NO_DRAFT;
+    if (isLearnDraftCleared(chapter)) return NO_DRAFT;
     const remembered = readFromMemory(chapter);
     if (remembered) return { draft: remembered, source: "memory-cache" };
   }
@@ -104,7 +104,7 @@ function fillMirrorFromTable(chapter: OwnedChapter): Promise<void> {
     const row = await getChapterLearnSession({ ...chapter, userId });
     if (!isValidDraft(row) || row.pendingClear || row.mode !== "learn") return;
     const mirrored = readFromMemory(chapter);
-    if (isCleared(chapter) || (mirrored && mirrored.savedAt >= row.savedAt)) return;
+    if (isLearnDraftCleared(chapter) || (mirrored && mirrored.savedAt >= row.savedAt)) return;
     writeMirror(userId, learnSessionRowToDraft(row));
   });
 }

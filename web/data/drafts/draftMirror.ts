@@ -53,7 +53,7 @@ export function isValidDraft(value: unknown): value is ChapterExerciseDraft {
   return draft?.version === 1 && Boolean(draft.exercises) && Array.isArray(draft.exerciseOrderIds);
 }
 
-export function isCleared(chapter: OwnedChapter): boolean {
+export function isLearnDraftCleared(chapter: OwnedChapter): boolean {
   return layer().cleared.has(memoryKey(chapter));
 }
 

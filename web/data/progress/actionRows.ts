@@ -22,7 +22,7 @@ function park(actions: ProgressAction[]) {
 }
 
 /** Stores the signed-in user's actions. */
-export async function putActions(actions: ProgressAction[]): Promise<void> {
+export async function putProgressActions(actions: ProgressAction[]): Promise<void> {
   const occupants = await table.bulkGet(actions.map(actionKey));
   const displaced = occupants.flatMap((row, index) =>
     row && row.userId !== actions[index]?.userId ? row : [],
@@ -39,7 +39,7 @@ export async function putOwnAction(action: ProgressAction): Promise<ProgressActi
     occupant?.userId === action.userId ? occupant : (await meta.get(parkingKey(action)))?.action;
   const ownerHasLeft = (await appDatabase.user.get(action.userId))?.isSessionActive === 0;
   if (ownerHasLeft && occupant?.userId !== action.userId) await park([action]);
-  else await putActions([action]);
+  else await putProgressActions([action]);
   return earlier?.courseId === action.courseId ? earlier : undefined;
 }
 
@@ -47,7 +47,7 @@ export async function restoreParkedActions(userId: UserId): Promise<void> {
   const parked = meta.where("key").startsWith(parkingPrefix(userId));
   const actions = (await parked.toArray()).flatMap((record) => record.action ?? []);
   await parked.delete();
-  await putActions(actions);
+  await putProgressActions(actions);
 }
 
 export async function deleteActions(actions: ProgressAction[]): Promise<void> {
@@ -61,5 +61,5 @@ export async function replaceCourseProgressActions(
 ): Promise<void> {
   await actionsInScope(scope).delete();
   forgetActions();
-  await putActions(actions);
+  await putProgressActions(actions);
 }

@@ -2,7 +2,7 @@ import { localStore } from "@/data/browser/browserStorage";
 import { ErrorMessages } from "@/data/errors/errorMessages";
 import type { UserRecord } from "@/data/records/user";
 import { makeRequest } from "@/data/server/makeRequest";
-import { addUser, editUser, getUser } from "@/data/users/userRows";
+import { addUser, getUser, markEmailVerified, markPhoneVerified } from "@/data/users/userRows";
 import { adoptToken, REGISTERED_VIA, redeemLoginOtp } from "./signIn";
 
 const LAST_REQUEST_KEY = "lastOtpGenerateTime";
@@ -47,11 +47,7 @@ export async function verifyVerificationOtp(
   });
   if (user?.id === undefined) throw new Error(ErrorMessages.USER_NOT_FOUND);
   if (!(await getUser(user.id))) await addUser({ ...user, isSessionActive: 0 });
-  await editUser(
-    user.id,
-    emailOrPhone.includes("@") ? { emailVerified: true } : { phoneVerified: true },
-    true,
-  );
+  await (emailOrPhone.includes("@") ? markEmailVerified : markPhoneVerified)(user.id);
   return user;
 }
 

@@ -13,8 +13,7 @@ import {
 } from "@/data/server/sessionExpiry";
 import { clearStoredToken, setStoredToken } from "@/data/server/tokenStore";
 import { stopSyncing } from "@/data/sync/schedule";
-import { onLoginOrGetMe, startSyncing } from "@/data/sync/synchronizer";
-import { synchronizeUpstream } from "@/data/sync/uploads";
+import { onLoginOrGetMe, onLogout, startSyncing } from "@/data/sync/tovaliDatabaseSynchronizer";
 import { storeSignedInUser } from "@/data/sync/userPull";
 import { deactivateUsers, getActiveUser } from "@/data/users/userRows";
 
@@ -110,8 +109,7 @@ export async function logoutUser(): Promise<void> {
   try {
     const sessionId = (await getActiveUser().catch(() => undefined))?.sessionId;
     await flushLearningEvents();
-    if (sessionId) await synchronizeUpstream(sessionId);
-    stopSyncing();
+    await onLogout(sessionId);
     await deactivateUsers();
     if (!sessionId) return;
     // The server lets the session lapse by itself when it cannot be told.

@@ -7,7 +7,7 @@ import {
 } from "@/data/drafts/learnSessionRows";
 import { isPreviewActive } from "@/data/preview/previewFlag";
 import { awaitsUpload } from "@/data/records/syncStatus";
-import { type Caller, listLearnSessionsFromServer } from "@/data/server/syncApi";
+import { type Caller, listLearnSessionsFromServer } from "@/data/server/apiService";
 import { signedInUserId } from "@/data/users/userRows";
 import { learnSessionOutbox } from "./outbox";
 

@@ -2,7 +2,7 @@ import type { Table } from "dexie";
 import { pruneAttemptHistoryGroup } from "@/data/attempts/attemptRows";
 import { appDatabase, type LearnSessionKey, type StatsKey } from "@/data/database/appDatabase";
 import { learnSessionKey } from "@/data/drafts/learnSessionRows";
-import { actionKey, putActions } from "@/data/progress/actionRows";
+import { actionKey, putProgressActions } from "@/data/progress/actionRows";
 import { statsKey } from "@/data/progress/progressStats";
 import { wasEverScored } from "@/data/progress/totals";
 import type { ChapterLearnSession } from "@/data/records/learnDraft";
@@ -71,7 +71,7 @@ const {
 export const actionOutbox = new Outbox(actions, {
   keyOf: actionKey,
   awaitingUpload: ownedAndAwaitingUpload(actions),
-  write: putActions,
+  write: putProgressActions,
 });
 
 export const statsOutbox = new Outbox<ProgressStats, StatsKey>(stats, {

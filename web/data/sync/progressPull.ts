@@ -4,7 +4,7 @@ import { getAttemptHistoryCursor, setAttemptHistoryCursor } from "@/data/databas
 import { LEARNING_MODES } from "@/data/records/learningMode";
 import type { UserId, UserRecord } from "@/data/records/user";
 import { SerialQueue } from "@/data/serialQueue";
-import { type Caller, downloadAttemptHistory } from "@/data/server/syncApi";
+import { type Caller, downloadAttemptHistory } from "@/data/server/apiService";
 import { enrolledCourseIds } from "@/data/users/productProps";
 import { getActiveUser, signedInUserId } from "@/data/users/userRows";
 import { syncLearnSessionsDownstream } from "./learnSessionPull";
@@ -24,7 +24,7 @@ interface Pull {
   done: Promise<void>;
 }
 
-const queue = new SerialQueue();
+const progressDownstreamChain = new SerialQueue();
 let latest: Pull | undefined;
 
 /** Pulls run one after the other; a request that the latest one covers only waits for it. */
@@ -38,7 +38,7 @@ export async function syncProgressDownstream(options: PullOptions = {}): Promise
   const pull = {
     userId,
     courseIds,
-    done: queue.run(() => pullProgress(courseIds, includeLearnSessions)),
+    done: progressDownstreamChain.run(() => pullProgress(courseIds, includeLearnSessions)),
   };
   latest = pull;
   try {

@@ -16,14 +16,14 @@ const RECONNECTION_DELAY_MS = 1000;
 let work: SyncWork | undefined;
 let periodicTimer: Timer;
 let uploadSoonTimer: Timer;
-let reconnectionTimer: Timer;
+let onlineSyncTimeout: Timer;
 
 const listeners = {
   online() {
-    startPeriodicTimer();
+    setUpTimer();
     console.log("[TovaliDBSynchronizer] Synchronization resumed");
-    clearTimeout(reconnectionTimer);
-    reconnectionTimer = setTimeout(() => work?.uploadAndPull(), RECONNECTION_DELAY_MS);
+    clearTimeout(onlineSyncTimeout);
+    onlineSyncTimeout = setTimeout(() => work?.uploadAndPull(), RECONNECTION_DELAY_MS);
   },
   offline() {
     stopPeriodicTimer();
@@ -37,7 +37,7 @@ const listeners = {
 export function startSchedule(syncWork: SyncWork): void {
   stopSyncing();
   work = syncWork;
-  startPeriodicTimer();
+  setUpTimer();
   for (const [name, listener] of Object.entries(listeners)) {
     globalThis.window?.addEventListener(name, listener);
   }
@@ -48,7 +48,7 @@ export function stopSyncing(): void {
   if (!work) return;
   work = undefined;
   stopPeriodicTimer();
-  clearTimeout(reconnectionTimer);
+  clearTimeout(onlineSyncTimeout);
   clearTimeout(uploadSoonTimer);
   uploadSoonTimer = undefined;
   for (const [name, listener] of Object.entries(listeners)) {
@@ -67,7 +67,7 @@ export function requestUpload(): void {
   }, clientConfig.progressUploadDelay);
 }
 
-function startPeriodicTimer(): void {
+function setUpTimer(): void {
   stopPeriodicTimer();
   periodicTimer = setInterval(() => work?.uploadAndPull(), clientConfig.synchronizeDuration);
 }

@@ -12,11 +12,11 @@ import type { ExerciseRecord } from "@/data/records/exercise";
 import type { ProgressAction, ProgressStats } from "@/data/records/progress";
 import {
   type Caller,
-  downloadProgressActions,
-  downloadProgressStats,
+  getProgressActions,
+  getProgressStats,
   type WireAction,
   type WireStats,
-} from "@/data/server/syncApi";
+} from "@/data/server/apiService";
 import { signedInUserId } from "@/data/users/userRows";
 import { actionOutbox, statsOutbox } from "./outbox";
 import { requestUpload } from "./schedule";
@@ -35,7 +35,7 @@ async function hasPendingRows(
 export async function syncActionsDownstream(user: Caller, scope: ProgressScope): Promise<boolean> {
   const uploadedMeanwhile = actionOutbox.watchForUploads();
   const { actionsVersion } = await getProgressSyncVersions(scope);
-  const answer = await downloadProgressActions(user, scope.courseId, actionsVersion, scope.mode);
+  const answer = await getProgressActions(user, scope.courseId, actionsVersion, scope.mode);
   if (!answer) return true;
   const actions = await toLocalActions(answer.data.details, scope);
   return appDatabase.changeLearnerData(async () => {
@@ -82,7 +82,7 @@ function unknownExercise(id: string): ExerciseRecord {
 export async function syncStatsDownstream(user: Caller, scope: ProgressScope): Promise<void> {
   const uploadedMeanwhile = statsOutbox.watchForUploads();
   const { statsVersion } = await getProgressSyncVersions(scope);
-  const answer = await downloadProgressStats(user, scope.courseId, statsVersion, scope.mode);
+  const answer = await getProgressStats(user, scope.courseId, statsVersion, scope.mode);
   if (!answer) return;
   const stats = toLocalStats(answer.data, scope);
   await appDatabase.changeLearnerData(async () => {

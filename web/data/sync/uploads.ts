@@ -4,6 +4,7 @@ import { setLearnSessionVersion } from "@/data/database/syncVersions";
 import { learnSessionKey, learnSessionRowToDraft } from "@/data/drafts/learnSessionRows";
 import { deleteActions } from "@/data/progress/actionRows";
 import type { ChapterLearnSession } from "@/data/records/learnDraft";
+import type { ProgressAction, ProgressStats } from "@/data/records/progress";
 import type { SyncStatus } from "@/data/records/syncStatus";
 import {
   type Caller,
@@ -12,7 +13,7 @@ import {
   sendUserUpdates,
   syncLearnSessionToServer,
   uploadAttemptHistory,
-} from "@/data/server/syncApi";
+} from "@/data/server/apiService";
 import { getActiveUser } from "@/data/users/userRows";
 import {
   actionOutbox,
@@ -23,10 +24,10 @@ import {
   userOutbox,
 } from "./outbox";
 
-let underway = false;
+let syncUnderway = false;
 
 export function isUploading(): boolean {
-  return underway;
+  return syncUnderway;
 }
 
 /** Sends whatever the signed-in user has pending. Never fails. */
@@ -37,8 +38,9 @@ export async function uploadPendingProgressNow(): Promise<void> {
 /** One upload run, if `sessionId` is still the current one. Returns at once while another runs. */
 export async function synchronizeUpstream(sessionId?: string): Promise<void> {
   if (!isOnline()) return console.warn("[TovaliDBSynchronizer] Offline, skipping synchronization");
-  if (underway) return console.warn("[TovaliDBSynchronizer] Synchronization already in progress");
-  underway = true;
+  if (syncUnderway)
+    return console.warn("[TovaliDBSynchronizer] Synchronization already in progress");
+  syncUnderway = true;
   try {
     const user = await getActiveUser();
     if (user && (sessionId === undefined || sessionId === user.sessionId))
@@ -46,7 +48,7 @@ export async function synchronizeUpstream(sessionId?: string): Promise<void> {
   } catch (error) {
     console.error("Error during synchronization:", error);
   } finally {
-    underway = false;
+    syncUnderway = false;
   }
 }
 
@@ -65,11 +67,10 @@ async function uploadProgress(user: Caller): Promise<void> {
   const resets = pending.filter((action) => action.type === "COURSE_RESET");
   const actions = pending.filter((action) => action.type !== "COURSE_RESET");
   const stats = await statsOutbox.rowsOf(user.id);
-  const send = (rows: typeof pending) => sendProgressActions(user, rows);
-  if (!(await upload("actions", actionOutbox, resets, send, deleteActions))) return;
+  if (!(await syncPendingActionsUpstream(user, resets, deleteActions))) return;
   await Promise.all([
-    upload("actions", actionOutbox, actions, send),
-    upload("stats", statsOutbox, stats, (rows) => sendProgressStats(user, rows)),
+    syncPendingActionsUpstream(user, actions),
+    syncPendingStatsUpstream(user, stats),
     syncPendingAttemptHistoryUpstream(user),
   ]);
 }
@@ -92,6 +93,19 @@ async function upload<Row extends { syncStatus?: SyncStatus }, Key>(
   }
   await outbox.settle(rows, "synced", whenAccepted);
   return true;
+}
+
+function syncPendingActionsUpstream(
+  user: Caller,
+  actions: ProgressAction[],
+  whenAccepted?: (rows: ProgressAction[]) => Promise<unknown>,
+): Promise<boolean> {
+  const send = (rows: ProgressAction[]) => sendProgressActions(user, rows);
+  return upload("actions", actionOutbox, actions, send, whenAccepted);
+}
+
+function syncPendingStatsUpstream(user: Caller, stats: ProgressStats[]): Promise<boolean> {
+  return upload("stats", statsOutbox, stats, (rows) => sendProgressStats(user, rows));
 }
 
 async function syncPendingUsersUpstream(user: Caller): Promise<void> {

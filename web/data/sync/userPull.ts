@@ -2,7 +2,7 @@ import { appDatabase } from "@/data/database/appDatabase";
 import { ErrorMessages } from "@/data/errors/errorMessages";
 import { awaitsUpload } from "@/data/records/syncStatus";
 import type { UserRecord } from "@/data/records/user";
-import { getMeFromServer } from "@/data/server/syncApi";
+import { getMeFromServer } from "@/data/server/apiService";
 import { SingleFlight } from "@/data/singleFlight";
 import { withLocalEdits, withLocalProps } from "@/data/users/mergeServerUser";
 import { addUser, getActiveUser, getUser, signedInUserId } from "@/data/users/userRows";

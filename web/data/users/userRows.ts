@@ -61,6 +61,9 @@ export function editUser(
   });
 }
 
+export const markEmailVerified = (id: UserId) => editUser(id, { emailVerified: true }, true);
+export const markPhoneVerified = (id: UserId) => editUser(id, { phoneVerified: true }, true);
+
 /** Another account may have used the shared action rows since this one was last signed in. */
 async function switchAccount(userId: UserId): Promise<void> {
   await deactivateUsers();

@@ -2,6 +2,7 @@ import { PanelLeftClose, PanelLeftOpen, X } from "lucide-react";
 import { Dialog, Modal, ModalOverlay } from "react-aria-components";
 import logo from "@/assets/brand/logo.svg";
 import { IconButton } from "@/frame/controls/IconButton";
+import { markAsModal } from "@/frame/dialog/Dialog";
 import { classNames } from "@/frame/styles/classNames";
 import styles from "./LeftNavigationPanel.module.css";
 import { MENU_ID } from "./layoutContext";
@@ -46,7 +47,12 @@ function Menu({ isMenuOpen, setMenuOpen }: Sidebar) {
       className={styles.overlay}
     >
       <Modal className={styles.slider}>
-        <Dialog id={MENU_ID} aria-label="Navigation menu dialog" className={styles.panel}>
+        <Dialog
+          ref={markAsModal}
+          id={MENU_ID}
+          aria-label="Navigation menu dialog"
+          className={styles.panel}
+        >
           <div className={styles.head}>
             {LOGO}
             <IconButton

@@ -4,7 +4,12 @@ import { routeAccess, type Visitor } from "./routeAccess";
 
 const learner = { id: 1, email: "asha@example.org", phone: "9876543210", phoneVerified: true };
 const reviewer = { id: 2, customProps: { tovali: { role: "course_reviewer" } } };
-const NOBODY: Visitor = { user: null, loginMethod: null, mustSignIn: false, wasRestored: false };
+const NOBODY: Visitor = {
+  user: null,
+  loginMethod: null,
+  mustSignIn: false,
+  sessionRestoreWithoutUser: false,
+};
 
 test.each<[string, Partial<Visitor>, string]>([
   ["/register", { mustSignIn: true }, "allowed"],
@@ -13,9 +18,9 @@ test.each<[string, Partial<Visitor>, string]>([
   ["/course-creator/course-management", { user: learner }, "/"],
   ["/course-creator/course-management", { user: reviewer }, "allowed"],
   ["/course-creator-unavailable", { user: learner }, "allowed"],
-  ["/", { user: reviewer, wasRestored: true }, "/course-creator"],
+  ["/", { user: reviewer, sessionRestoreWithoutUser: true }, "/course-creator"],
   ["/", { user: reviewer }, "allowed"],
-  ["/", { user: learner, wasRestored: true, loginMethod: "phone" }, "allowed"],
+  ["/", { user: learner, sessionRestoreWithoutUser: true, loginMethod: "phone" }, "allowed"],
   ["/", { user: { ...learner, email: "" }, loginMethod: "email" }, "allowed"],
 ])("%s for %j: %s", (path, visitor, outcome) => {
   const access = routeAccess(path, { ...NOBODY, ...visitor });

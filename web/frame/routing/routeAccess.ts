@@ -10,7 +10,7 @@ export interface Visitor {
   /** Nobody is signed in, and restoring a stored session has been tried or is pointless. */
   mustSignIn: boolean;
   /** The user has just arrived through a restored session and has not been sent home yet. */
-  wasRestored: boolean;
+  sessionRestoreWithoutUser: boolean;
 }
 
 export type RouteAccess =
@@ -26,13 +26,14 @@ function unverifiedContact(user: UserRecord, method: LoginMethod): string | unde
 }
 
 export function routeAccess(path: string, visitor: Visitor): RouteAccess {
-  const { user, loginMethod: method, mustSignIn, wasRestored } = visitor;
+  const { user, loginMethod: method, mustSignIn, sessionRestoreWithoutUser } = visitor;
   if (isPublicAuthPath(path)) return { status: "allowed" };
   if (!user) {
     return mustSignIn ? { status: "redirect", redirectTo: "/login" } : { status: "authenticating" };
   }
   if (hasCreatorAccess(user)) {
-    if (wasRestored && path === "/") return { status: "redirect", redirectTo: CREATOR_ROOT };
+    if (sessionRestoreWithoutUser && path === "/")
+      return { status: "redirect", redirectTo: CREATOR_ROOT };
   } else if (isCreatorPath(path)) {
     return { status: "redirect", redirectTo: "/" };
   }

@@ -19,11 +19,12 @@ export function useRouteAccess(): RouteAccess {
     if (shouldRestore) userActor.send({ type: "AUTHENTICATE_USER" });
   }, [shouldRestore, userActor]);
 
-  const [wasRestored, setWasRestored] = useState(false);
+  const [sessionRestoreWithoutUser, setSessionRestoreWithoutUser] = useState(false);
   const isRestoring = isProtected && !user && userState.matches("authenticating");
   const hasArrived = user !== null && (pathname !== "/" || !hasCreatorAccess(user));
-  if (!wasRestored && (shouldRestore || isRestoring)) setWasRestored(true);
-  if (wasRestored && (mustSignIn || hasArrived)) setWasRestored(false);
+  if (!sessionRestoreWithoutUser && (shouldRestore || isRestoring))
+    setSessionRestoreWithoutUser(true);
+  if (sessionRestoreWithoutUser && (mustSignIn || hasArrived)) setSessionRestoreWithoutUser(false);
 
-  return routeAccess(pathname, { user, loginMethod, mustSignIn, wasRestored });
+  return routeAccess(pathname, { user, loginMethod, mustSignIn, sessionRestoreWithoutUser });
 }

@@ -1,4 +1,5 @@
 import type { AttemptHistoryEntry } from "@/data/records/attempt";
+import type { CourseFilters, CoursePayload } from "@/data/records/coursePayload";
 import type { ExerciseHierarchy } from "@/data/records/exercise";
 import type { ChapterExerciseDraft } from "@/data/records/learnDraft";
 import type { LearningMode } from "@/data/records/learningMode";
@@ -6,6 +7,9 @@ import type { ProgressAction, ProgressActionData, ProgressStats } from "@/data/r
 import type { UserRecord } from "@/data/records/user";
 import { apiPath } from "./apiPath";
 import { makeRequest, RequestError } from "./makeRequest";
+
+// The calls for a learner's data and for courses. Those for files are in `mediaApi`, and those that
+// also change who is signed in are in `session/`.
 
 /** Whose data a call carries. It is refused when someone else has signed in meanwhile. */
 export type Caller = Pick<UserRecord, "id" | "sessionId">;
@@ -122,7 +126,7 @@ async function getProgress<Data>(
   return { data, progressVersion: progressVersion ?? data.progressVersion ?? 0 };
 }
 
-export async function downloadProgressActions(
+export async function getProgressActions(
   caller: Caller,
   courseId: string,
   version: number,
@@ -132,7 +136,7 @@ export async function downloadProgressActions(
   return getProgress<{ details: WireAction[] }>(caller, path, version, mode);
 }
 
-export async function downloadProgressStats(
+export async function getProgressStats(
   caller: Caller,
   courseId: string,
   version: number,
@@ -210,4 +214,30 @@ export function downloadAttemptHistory(
   return get<AttemptHistoryEntry[]>(caller, ATTEMPT_HISTORY + query).catch(
     skipWhenUnavailable("download"),
   );
+}
+
+export async function fetchCourse(courseId: string): Promise<CoursePayload> {
+  return makeRequest({ url: apiPath`/course/${courseId}`, method: "GET", requiresAuth: true });
+}
+
+export function fetchPublicCourses(filters?: CourseFilters): Promise<CoursePayload[]> {
+  return fetchCourseList(`/public/courses${listingQuery(filters)}`, false);
+}
+
+export function fetchMyCourses(filters?: CourseFilters): Promise<CoursePayload[]> {
+  return fetchCourseList(`/course/my-courses${listingQuery(filters)}`, true);
+}
+
+async function fetchCourseList(url: string, requiresAuth: boolean): Promise<CoursePayload[]> {
+  const answer = await makeRequest({ url, method: "GET", requiresAuth });
+  // A network's sign-in page also answers 200, and must not pass for an empty catalog.
+  if (!Array.isArray(answer)) throw new Error("The server did not answer with a list of courses.");
+  return answer;
+}
+
+function listingQuery({ language, screenReader, os }: CourseFilters = {}): string {
+  const values = { language, screenReader: screenReader?.trim(), os: os?.trim() };
+  const query = new URLSearchParams();
+  for (const [name, value] of Object.entries(values)) if (value) query.set(name, value);
+  return query.size > 0 ? `?${query}` : "";
 }

@@ -5,7 +5,7 @@ import { syncCoursesFromAPIAfterLogin } from "@/data/courses/catalogGate";
 import type { UserRecord } from "@/data/records/user";
 import { SingleFlight } from "@/data/singleFlight";
 import { syncProgressDownstream } from "./progressPull";
-import { startSchedule } from "./schedule";
+import { startSchedule, stopSyncing } from "./schedule";
 import { isUploading, synchronizeUpstream, uploadPendingProgressNow } from "./uploads";
 import { syncUserDownstream } from "./userPull";
 
@@ -29,9 +29,18 @@ export async function onLoginOrGetMe(): Promise<UserRecord> {
   const user = await syncUserDownstream();
   if (!isOnline()) return user;
   const catalog = isMobilePlatform() ? undefined : syncCoursesFromAPIAfterLogin();
-  const { sessionId } = user;
-  if (sessionId) void backgroundPulls.run(() => pullInBackground(sessionId, catalog), sessionId);
+  if (user.sessionId) scheduleBackgroundProgressSync(user.sessionId, catalog);
   return user;
+}
+
+/** Gives what is pending a last chance to reach the server. */
+export async function onLogout(sessionId: string | undefined): Promise<void> {
+  if (sessionId) await synchronizeUpstream(sessionId);
+  stopSyncing();
+}
+
+function scheduleBackgroundProgressSync(sessionId: string, catalog?: Promise<void>): void {
+  void backgroundPulls.run(() => pullInBackground(sessionId, catalog), sessionId);
 }
 
 async function pullInBackground(sessionId: string, catalog?: Promise<void>): Promise<void> {
