@@ -3,10 +3,10 @@ import { ScreenError } from "@/frame/errors/ScreenError";
 import { NotFoundPage } from "@/frame/routing/NotFoundPage";
 import { RouteGuard } from "@/frame/routing/RouteGuard";
 import { AppLayout } from "./AppLayout";
-import { routeScreens } from "./routeScreens";
+import { routeElements } from "./routeElements";
 import { type RouteName, routeTable } from "./routeTable";
 
-const guardedRoutes = Object.entries(routeScreens).map(([name, Screen]) => ({
+const guardedRoutes = Object.entries(routeElements).map(([name, Screen]) => ({
   path: routeTable[name as RouteName],
   element: (
     <RouteGuard>

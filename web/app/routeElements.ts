@@ -9,7 +9,7 @@ const CourseWizardPage = onDemand(
   "CourseWizardPage",
 );
 
-export const routeScreens: Partial<Record<RouteName, ComponentType>> = {
+export const routeElements: Partial<Record<RouteName, ComponentType>> = {
   // Account
   login: LoginPage,
   loginViaOtp: onDemand(() => import("@/account/sign-in/LoginViaOtpPage"), "LoginViaOtpPage"),
