@@ -4,6 +4,11 @@ import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
 import { afterSignIn, onDemand } from "./onDemand";
 import type { RouteName } from "./routeTable";
 
+const ProfilePage = onDemand(() => import("@/account/profile/ProfilePage"), "ProfilePage");
+const EditProfilePage = onDemand(
+  () => import("@/account/profile/editor/EditProfilePage"),
+  "EditProfilePage",
+);
 const CourseWizardPage = onDemand(
   () => import("@/authoring/wizard/CourseWizardPage"),
   "CourseWizardPage",
@@ -25,6 +30,19 @@ export const routeElements: Partial<Record<RouteName, ComponentType>> = {
     () => import("@/account/verification/EmailVerificationPendingPage"),
     "EmailVerificationPendingPage",
   ),
+  register: onDemand(() => import("@/account/registration/RegisterPage"), "RegisterPage"),
+  forgotPassword: onDemand(
+    () => import("@/account/password-reset/ForgotPasswordPage"),
+    "ForgotPasswordPage",
+  ),
+  deleteAccount: onDemand(
+    () => import("@/account/deletion/DeleteAccountInfoPage"),
+    "DeleteAccountInfoPage",
+  ),
+  profile: ProfilePage,
+  editProfile: EditProfilePage,
+  courseCreatorProfileSettings: ProfilePage,
+  courseCreatorEditProfile: EditProfilePage,
   // Catalog
   dashboard: DashboardPage,
   course: afterSignIn(() => import("@/catalog/course/CourseScreen"), "CourseScreen"),

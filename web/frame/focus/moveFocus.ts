@@ -24,7 +24,9 @@ export function focusAfterPaint(
 
 /** Moving the focus cuts speech short, so the move waits until the message has been read. */
 export function announceThenFocus(message: string, element: Target): void {
-  announce(message, "assertive", () => focusAfterPaint(element));
+  const origin = document.activeElement;
+  const hasUserMoved = () => document.activeElement !== origin;
+  announce(message, "assertive", () => focusAfterPaint(element, { isCancelled: hasUserMoved }));
 }
 
 /** Focuses any element: one that has no tab index gets -1 for as long as it holds the focus. */

@@ -1,5 +1,5 @@
+import { useMediaUrl } from "@/frame/media/useMediaUrl";
 import { DEFAULT_COURSE_PICTURE, isPlaceholderReference } from "./coursePictures";
-import { useMediaUrl } from "./useMediaUrl";
 
 /** Resolves a thumbnail reference, which is an address or a media key, to a picture's address. */
 export function useThumbnail(
@@ -8,6 +8,6 @@ export function useThumbnail(
 ): string {
   const picture = isPlaceholderReference(reference) ? undefined : reference?.trim();
   const mediaKey = picture?.startsWith("courses/") ? picture : undefined;
-  const uploaded = useMediaUrl(mediaKey);
+  const uploaded = useMediaUrl(mediaKey).url;
   return (mediaKey ? uploaded : picture) ?? fallback;
 }

@@ -17,6 +17,7 @@ interface FormFieldsProps {
   /** Called only with valid values; a phone number comes with its dialling code. */
   onSubmit(values: FormValues): void;
   onChange?: (values: FormValues) => void;
+  /** Also called while `submitDisabled`, so that the screen can say what is missing. */
   onAttemptSubmit?: () => void;
   /** The first error belongs to a field that cannot take the focus. */
   onFormLevelValidationFailed?: (message: string) => void;
@@ -70,8 +71,8 @@ export function FormFields(props: FormFieldsProps) {
 
   function submit(event: SubmitEvent) {
     event.preventDefault();
-    if (submitDisabled) return;
     props.onAttemptSubmit?.();
+    if (submitDisabled) return;
     const failure = checkAll(values);
     if (!failure) props.onSubmit(withDialCode(values, fields, country));
     else if (!registry.focus(failure.name)) props.onFormLevelValidationFailed?.(failure.error);
