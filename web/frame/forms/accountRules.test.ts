@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { isValidEmailOrPhone, isValidPassword } from "./accountRules";
+import { isValidEmail, isValidPassword, isValidPhone } from "./accountRules";
 
 test.each([
   ["+91 98765 43210", true],
@@ -8,7 +8,9 @@ test.each([
   ["asha@example", false],
   ["as ha@example.org", false],
   ["9876543210@@example.org", false],
-])("the contact %j is valid: %s", (text, valid) => expect(isValidEmailOrPhone(text)).toBe(valid));
+])("the contact %j is valid: %s", (text, valid) => {
+  expect(text.includes("@") ? isValidEmail(text) : isValidPhone(text)).toBe(valid);
+});
 
 test("blanks around a password do not count", () => {
   expect(["        ", " abcdefg ", " abcdefgh "].map(isValidPassword)).toEqual([

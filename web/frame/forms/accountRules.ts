@@ -15,10 +15,6 @@ export function isValidPhone(text: string): boolean {
   return phoneDigits(text).length === PHONE_DIGITS;
 }
 
-export function isValidEmailOrPhone(text: string): boolean {
-  return text.includes("@") ? isValidEmail(text) : isValidPhone(text);
-}
-
 export function isValidPassword(text: string): boolean {
   return text.trim().length >= MIN_PASSWORD_LENGTH;
 }

@@ -127,6 +127,27 @@ test("no write leads into a signed-in state without a user", async () => {
   expect(outcomes).toEqual(["ACTION_FAILED a1"]);
 });
 
+test("a reset empties the course, which must then be entered again", async () => {
+  const { value, context } = await sendAll(
+    { type: "ENROLL_IN_COURSE", id: courseId },
+    answer("a1", 5),
+    answer("a2", 3, "test"),
+    customData({ level: 2 }),
+    {
+      type: "ADD_USER_ACTION",
+      action: { type: "COURSE_RESET", id: courseId, courseId, timestamp: new Date() },
+    },
+  );
+  const nothingEarned = { course: { currentScore: 0, exercisesCompleted: 0, maxScore: 40 } };
+  expect(value).toBe("authenticated");
+  expect(context.user?.customProps?.tovali).toEqual({ enrolledCourses: [], course: {} });
+  expect(context.progress).toMatchObject({
+    actions: [],
+    stats: nothingEarned,
+    testStats: nothingEarned,
+  });
+});
+
 test("a preview stores nothing", async () => {
   setPreviewCourseId(courseId);
   await sendAll(
