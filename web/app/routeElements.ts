@@ -1,6 +1,5 @@
 import type { ComponentType } from "react";
 import { LoginPage } from "@/account/sign-in/LoginPage";
-import { DashboardPage } from "@/catalog/dashboard/DashboardPage";
 import { afterSignIn, onDemand } from "./onDemand";
 import type { RouteName } from "./routeTable";
 
@@ -44,7 +43,7 @@ export const routeElements: Partial<Record<RouteName, ComponentType>> = {
   courseCreatorProfileSettings: ProfilePage,
   courseCreatorEditProfile: EditProfilePage,
   // Catalog
-  dashboard: DashboardPage,
+  dashboard: afterSignIn(() => import("@/catalog/dashboard/DashboardPage"), "DashboardPage"),
   course: afterSignIn(() => import("@/catalog/course/CourseScreen"), "CourseScreen"),
   module: afterSignIn(() => import("@/catalog/module/ModulePage"), "ModulePage"),
   chapter: afterSignIn(() => import("@/catalog/chapter/ChapterPage"), "ChapterPage"),
