@@ -183,7 +183,8 @@ export class Program {
   private async pressTab(): Promise<void> {
     await this.main.evaluate(() => {
       const released = new Promise((resolve) => {
-        addEventListener("keyup", () => resolve(true), { capture: true, once: true });
+        // The last key of a text typed just before may still be on its way.
+        addEventListener("keyup", ({ code }) => code === "Tab" && resolve(true), { capture: true });
       });
       Reflect.set(window, "tabReleased", released);
     });
