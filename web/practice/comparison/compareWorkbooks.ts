@@ -5,7 +5,7 @@ import {
   reportOf,
   textFinding,
 } from "./comparisonReport";
-import { type CellModel, readWorkbook, type SheetModel } from "./workbookModel";
+import { type CellModel, cellReference, readWorkbook, type SheetModel } from "./workbookModel";
 import { workbookSnapshotText } from "./workbookSnapshot";
 
 /** Under "VALUE_ONLY" a learner may reach the right values with other formulas. */
@@ -45,13 +45,22 @@ function compareCells(
 
 /** Only occupied cells are visited: one stray value can stretch the used range to billions. */
 function compareSheets(actual: SheetModel, expected: SheetModel, policy: ExcelComparisonPolicy) {
-  return [...new Map([...actual.cells, ...expected.cells])]
-    .sort(([, first], [, second]) => first.row - second.row || first.column - second.column)
-    .flatMap(([reference]) =>
+  const unequal = new Map<number, CellModel>();
+  for (const [position, cell] of expected.cells) {
+    const other = actual.cells.get(position);
+    const isSame = other?.displayText === cell.displayText && other.formula === cell.formula;
+    if (!isSame) unequal.set(position, cell);
+  }
+  for (const [position, cell] of actual.cells) {
+    if (!expected.cells.has(position)) unequal.set(position, cell);
+  }
+  return [...unequal]
+    .sort(([first], [second]) => first - second)
+    .flatMap(([position, cell]) =>
       compareCells(
-        `${expected.name}!${reference}`,
-        actual.cells.get(reference),
-        expected.cells.get(reference),
+        `${expected.name}!${cellReference(cell)}`,
+        actual.cells.get(position),
+        expected.cells.get(position),
         policy,
       ),
     );

@@ -1,4 +1,4 @@
-import { cellReference, type SheetModel } from "./workbookModel";
+import { cellPosition, type SheetModel } from "./workbookModel";
 
 const MAX_SHEETS = 30;
 const MAX_ROWS = 400;
@@ -11,7 +11,7 @@ function sheetLines({ name, bounds, cells }: SheetModel): string[] {
   const rows = bounds.maxRow - bounds.minRow + 1;
   const columns = bounds.maxCol - bounds.minCol + 1;
   const textAt = (row: number, column: number) =>
-    (cells.get(cellReference(row, column))?.displayText ?? "").trim().replace(/\r?\n|[\r\t]/g, " ");
+    (cells.get(cellPosition(row, column))?.displayText ?? "").trim().replace(/\r?\n|[\r\t]/g, " ");
   const shownColumns = countFrom(bounds.minCol, Math.min(columns, MAX_COLUMNS));
   const lines = countFrom(bounds.minRow, Math.min(rows, MAX_ROWS)).map((row) =>
     shownColumns.map((column) => textAt(row, column)).join("\t"),
