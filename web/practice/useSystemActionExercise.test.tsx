@@ -79,6 +79,12 @@ it("runs a test without the panel, and a locked question not at all", async () =
   expect(host.callsOf("plugin:window|show")).toEqual([]);
 });
 
+it("says so when the keys of an attempt cannot be captured", async () => {
+  host.refuse("plugin:key-listener|set_system_action_capture_armed");
+  await act(show("test").result.current.handleStartAttempt);
+  expect(heard()).toContain("Your keys cannot be followed. Start the attempt again.");
+});
+
 it("does not undo an attempt that starts while a retry is still being prepared", async () => {
   const { result } = show("learn", { attempts: 1 });
   await act(result.current.handleStartAttempt);

@@ -71,9 +71,10 @@ export function useSystemActionExercise(shown: ShownExercise) {
     shown.setSystemActionStarted(true);
     systemActionUserAnswerRef.current[exerciseId] = null;
     shown.sessionService.send({ type: "START_ACTION_EXERCISE", exerciseId, mode });
-    startPanelExchange(exercise, mode).catch((error) =>
-      console.error("[useSystemActionExercise] Failed to start key capture:", error),
-    );
+    startPanelExchange(exercise, mode).catch((error) => {
+      console.error("[useSystemActionExercise] Failed to start key capture:", error);
+      announce("Your keys cannot be followed. Start the attempt again.", "assertive");
+    });
   }
 
   async function handleStartAttempt(): Promise<void> {

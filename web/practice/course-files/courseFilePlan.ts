@@ -17,7 +17,7 @@ function exerciseFiles(exercises: ExerciseRecord[], type: "reference" | "target"
     );
 }
 
-function materialDocuments(chapters: ChapterRecord[]): CourseFileTask[] {
+function collectMaterialDocuments(chapters: ChapterRecord[]): CourseFileTask[] {
   const documents = new Map<string, CourseFileTask>();
   const attachments = chapters
     .flatMap((chapter) => chapter.content?.texts ?? [])
@@ -38,7 +38,7 @@ export function planCourseFileTasks(scope: CourseFileScope): CourseFileTask[] {
       .map((file) => ({ ...file, type: "environment" as const })),
     ...exerciseFiles(courseExercises, "reference"),
     ...exerciseFiles(courseExercises, "target"),
-    ...materialDocuments(chaptersForCourse),
+    ...collectMaterialDocuments(chaptersForCourse),
   ];
   const plan = new Map<string, CourseFileTask>();
   for (const task of wanted) {

@@ -35,7 +35,7 @@ async function createIfMissing(workspace: Workspace): Promise<void> {
   console.info(`${TAG} Created workspace: ${workspace.path} (from ${source.origin})`);
 }
 
-function withWorkspace(manifest: ChapterAttemptManifest, workspace: Workspace) {
+function upsertWorkspaceGroupInManifest(manifest: ChapterAttemptManifest, workspace: Workspace) {
   const { groupId, envFilename, path } = workspace;
   const group: WorkspaceGroupRecord = {
     workspaceGroupId: groupId,
@@ -58,7 +58,9 @@ export async function openWorkspace(
   }
   const attempt = request.manifest ?? (await getOrCreateChapterAttempt(workspace, request.mode));
   await createIfMissing(workspace);
-  const manifest = await saveChapterAttemptManifest(withWorkspace(attempt, workspace));
+  const manifest = await saveChapterAttemptManifest(
+    upsertWorkspaceGroupInManifest(attempt, workspace),
+  );
   const { envFilename, path } = workspace;
   const focus = await openDocumentInFront(envFilename, path, `${TAG} focus_opened_file failed:`);
   return { path, manifest, focus };
