@@ -47,7 +47,9 @@ export const CourseCard = memo(({ course, progressPercentage, onOpen }: CourseCa
   const duration = useDurationLabel(course);
   const level = useLevelLabel((!isTemplate && course.custom?.difficultyLevel) || "Beginner");
   const status =
-    progressPercentage === 100 ? "completed" : cardStatus(course.id, user, progress?.actions);
+    progressPercentage === 100
+      ? "completed"
+      : cardStatus("course", course.id, user, progress?.actions);
 
   function open() {
     setIsOpening(true);

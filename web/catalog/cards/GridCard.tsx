@@ -23,7 +23,7 @@ export function GridCard({ cardfor, item }: GridCardProps) {
   const { context: machine, courseState } = useCourseState();
   const { context: userMachine, userState } = useUser();
   const { user, progress } = userState.context;
-  const status = progress ? cardStatus(item.id, user, progress.actions) : "notStarted";
+  const status = progress ? cardStatus(cardfor, item.id, user, progress.actions) : "notStarted";
   const kindName = t(`card.kinds.${cardfor}`);
 
   function open() {

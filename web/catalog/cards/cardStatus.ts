@@ -5,18 +5,23 @@ import type { UserRecord } from "@/data/records/user";
 import { enrolledCourseIds, spellingToolMode } from "@/data/users/productProps";
 import type { ProgressStatus } from "@/state/course/structure/progressStatus";
 
+/** Both hold `keyOf` keys: a course, a module and a chapter may well have the same number. */
 interface Activity {
-  /** Courses, modules and chapters alike, by id. */
   completed: Set<string>;
   begun: Set<string>;
 }
+
+type CardKind = "course" | "module" | "chapter";
+
+const keyOf = (kind: string, id: string) => `${kind}:${id}`;
 
 function activityOf(actions: readonly ProgressAction[], mode: LearningMode): Activity {
   const activity: Activity = { completed: new Set(), begun: new Set() };
   for (const { type, id, courseId } of actionsOfMode(actions, mode)) {
     if (type === "COURSE_RESET") continue;
-    (type.endsWith("_START") ? activity.begun : activity.completed).add(String(id));
-    activity.begun.add(String(courseId));
+    const [kind = "", stage] = type.toLowerCase().split("_");
+    (stage === "start" ? activity.begun : activity.completed).add(keyOf(kind, id));
+    activity.begun.add(keyOf("course", String(courseId)));
   }
   return activity;
 }
@@ -26,6 +31,7 @@ const indexes = new WeakMap<readonly ProgressAction[], Record<LearningMode, Acti
 
 /** Where the learner stands with a course, a module or a chapter. */
 export function cardStatus(
+  kind: CardKind,
   id: string,
   user: UserRecord | null,
   actions: readonly ProgressAction[] = [],
@@ -38,6 +44,7 @@ export function cardStatus(
   indexes.set(actions, index);
 
   const { completed, begun } = index[spellingToolMode(user)];
-  if (completed.has(id)) return "completed";
-  return begun.has(id) || enrolledCourseIds(user).includes(id) ? "inProgress" : "notStarted";
+  if (completed.has(keyOf(kind, id))) return "completed";
+  const isEnrolled = kind === "course" && enrolledCourseIds(user).includes(id);
+  return isEnrolled || begun.has(keyOf(kind, id)) ? "inProgress" : "notStarted";
 }
