@@ -75,6 +75,7 @@ test("cards lead down through a sub-module to a chapter", async () => {
   screen.getByRole("heading", { name: "Sub Modules" });
   await enrolFor("Letters");
   screen.getByRole("heading", { name: "Chapters" });
+  await expect.poll(() => document.activeElement).toBe(screen.getByRole("heading", { level: 1 }));
   await enrolFor("Vowels");
   expect(course.getSnapshot().context.currentChapter?.id).toBe("vowels");
 });

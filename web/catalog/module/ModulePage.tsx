@@ -2,6 +2,7 @@ import { CardGrid } from "@/catalog/cards/CardGrid";
 import { GridCard } from "@/catalog/cards/GridCard";
 import { useBackToCourse } from "@/catalog/course/useBackToCourse";
 import type { ModuleRecord } from "@/data/records/course";
+import { usePageHeadingFocus } from "@/frame/focus/usePageHeadingFocus";
 import { PageHeader } from "@/frame/header/PageHeader";
 import { PageLayout } from "@/frame/layout/PageLayout";
 import { PageTitles, stripBrandPrefix } from "@/frame/page/pageTitles";
@@ -17,6 +18,8 @@ export function ModulePage() {
   const { backButton } = useBackToCourse();
   const module = useCourseState().courseState.context.currentModule;
   const template = module?.data?.template;
+  // The card that leads into a sub-module goes away with the focus on it, on the same route.
+  usePageHeadingFocus(module !== null && !template, module?.id);
 
   return (
     <PageLayout
