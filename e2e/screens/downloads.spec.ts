@@ -51,6 +51,14 @@ test("a second course waits its turn, and Retry fetches what failed", async ({
   await app.hears("Downloading course files.");
   await expect(page.getByRole("button", { name: "Download in background" })).toBeFocused();
   await app.expectAccessible("download-running");
+
+  // The question whether to close the application keeps its keys above the download.
+  await shell.emit("app-close-requested");
+  await expect(page.getByRole("button", { name: "Cancel" })).toBeFocused();
+  await app.press("Tab");
+  await expect(page.getByRole("button", { name: "Exit Application" })).toBeFocused();
+  await app.press("Escape");
+  await expect(page.getByRole("button", { name: "Download in background" })).toBeFocused();
   await app.press("Escape");
   await expect(slowButton).toBeFocused();
 

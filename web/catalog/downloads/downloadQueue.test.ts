@@ -93,13 +93,16 @@ test.each([true, false])(
   },
 );
 
-test("a learner who went straight into a chapter gets the files in the background", async () => {
-  const { queue, learner, select, endRun, dialog, entered } = setUp({ checkMs: 400 });
-  await select("A");
-  await pass(300);
-  learner.position = "inside";
-  await pass(100);
-  expect(dialog()).toBe("none");
-  await endRun(true);
-  expect([queue.hasCompleted("A"), entered]).toEqual([true, []]);
-});
+test.each([100, 400])(
+  "a learner inside a chapter after %i ms gets the files in the background",
+  async (checkMs) => {
+    const { queue, learner, select, endRun, dialog, entered } = setUp({ checkMs });
+    await select("A");
+    await pass(checkMs - 50);
+    learner.position = "inside";
+    await pass(50);
+    expect([dialog(), queue.getState().selectedCourseId]).toEqual(["none", "A"]);
+    await endRun(true);
+    expect([queue.hasCompleted("A"), entered]).toEqual([true, []]);
+  },
+);

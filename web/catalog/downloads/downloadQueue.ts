@@ -146,7 +146,8 @@ export class DownloadQueue {
       return;
     }
     if (this.#statusOf(courseId) !== "failed") this.#enqueue(courseId, "last");
-    if (isAwaited) this.#show(courseId);
+    // Selected even without the dialog, so that the learner hears how the download ends.
+    this.#update({ selectedCourseId: courseId, modalVisible: isAwaited });
   }
 
   #enqueue(courseId: string, place: "first" | "last") {

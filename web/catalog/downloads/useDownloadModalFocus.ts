@@ -14,6 +14,8 @@ export function useDownloadModalFocus(
 
   const onKeyDown = useEffectEvent((event: KeyboardEvent) => {
     if (event.key !== "Escape" && event.key !== "Tab") return;
+    // The question whether to close the application can open above this dialog.
+    if (box.current?.closest("[inert]")) return;
     event.preventDefault();
     event.stopPropagation();
     if (event.key === "Escape") return onEscape();
