@@ -71,6 +71,8 @@ test.describe("the sample course", () => {
 
     await app.press("Tab", "Enter");
     await expect(player.locator("audio, video")).toBeFocused();
+    // The page's own shortcuts rest under the dialog.
+    await app.press("Alt+l", "Alt+t", "Alt+b", "Control+1");
     await app.press("Escape");
     await expect(page.getByRole("group", { name: "Play", exact: true })).toBeFocused();
 

@@ -24,8 +24,6 @@ export function pressOnChord(event: KeyboardEvent, chord: CreatorChord, selector
   if (button && !button.disabled) actOnChord(event, chord, () => button.click());
 }
 
-export const isModalDialogOpen = () => document.querySelector('[aria-modal="true"]') !== null;
-
 /** Whether the focus lies inside an element that carries the attribute. */
 export const isFocusWithin = (attribute: string) =>
   Boolean(document.activeElement?.closest(`[${attribute}]`));

@@ -1,14 +1,6 @@
 import { type Shortcut, useKeyboardShortcuts } from "@/frame/shortcuts/useKeyboardShortcuts";
-import { isModalDialogOpen } from "./creatorChord";
 
 /** Screen-wide chords, as `{ ...creatorShortcuts.save, handler }`. A modal dialog suspends them. */
 export function useCreatorShortcuts(shortcuts: Shortcut[]) {
-  useKeyboardShortcuts(
-    shortcuts.map((shortcut) => ({
-      ...shortcut,
-      handler: () => {
-        if (!isModalDialogOpen()) shortcut.handler();
-      },
-    })),
-  );
+  useKeyboardShortcuts(shortcuts.map((shortcut) => ({ ...shortcut, pausedByDialog: true })));
 }

@@ -1,4 +1,4 @@
-import { isModalDialogOpen } from "@/authoring/shortcuts/creatorChord";
+import { isModalDialogOpen } from "@/frame/dialog/isModalDialogOpen";
 import { PageHeader } from "@/frame/header/PageHeader";
 import { backShortcutProps, useBackShortcut } from "@/frame/shortcuts/backShortcut";
 import { useCourseCreator } from "./CourseCreatorProvider";

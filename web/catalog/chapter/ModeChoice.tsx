@@ -44,7 +44,7 @@ function ModeCard({
   const { user, progress } = useUser().userState.context;
   const { key, Icon } = MODES[mode];
   const start = () => onStart(mode);
-  useKeyboardShortcuts([{ key, handler: start }]);
+  useKeyboardShortcuts([{ key, pausedByDialog: true, handler: start }]);
 
   const counts = readChapterAttemptCounts(courseCustomData(user, courseId));
   const count = Math.max(

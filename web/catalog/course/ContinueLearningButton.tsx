@@ -65,7 +65,9 @@ export function ContinueLearningButton(props: ContinueLearningButtonProps) {
     machine.send({ type: "SELECT_CHAPTER", id: chapterId });
   }
 
-  useKeyboardShortcuts([{ key: "c", enabled: isOffered, handler: continueLearning }]);
+  useKeyboardShortcuts([
+    { key: "c", enabled: isOffered, pausedByDialog: true, handler: continueLearning },
+  ]);
 
   if (isCourseCompleted) {
     return (

@@ -36,6 +36,7 @@ export function CourseOverview({ course }: { course: CourseRecord }) {
           meta={{
             modules: visibleCourseModuleIds(course).length,
             ...courseContentCounts(hierarchy),
+            certification: course.custom?.certification,
             level: course.custom?.difficultyLevel || "Beginner",
           }}
           description={course.description}

@@ -29,7 +29,7 @@ export function CoursePage() {
   const isShown = course !== null && isEnrolled && courseState.matches("courseSelected");
 
   const goBack = () => void navigate("/");
-  useBackShortcut(goBack, { enabled: !template });
+  useBackShortcut(goBack, { enabled: !template, pausedByDialog: true });
   usePageHeadingFocus(isShown && (Boolean(template) || !opensAtModule), course?.id);
 
   const backLabel = t("backToDashboard");

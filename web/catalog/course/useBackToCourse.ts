@@ -25,7 +25,7 @@ export function useBackToCourse() {
     else goToCourse();
   }
 
-  useBackShortcut(goBack, { enabled: !isTemplateCourse(course) });
+  useBackShortcut(goBack, { enabled: !isTemplateCourse(course), pausedByDialog: true });
 
   const label = t("backToCourse");
   return { goToCourse, backButton: { label, onClick: goBack, ...backShortcutProps(label) } };

@@ -26,7 +26,7 @@ export function DashboardHeader(props: DashboardHeaderProps) {
 
   const focusSearch = () => focusAnswerField(search.field.current);
   useKeyboardShortcuts([{ key: "e", ctrl: true, allowInEditable: true, handler: focusSearch }]);
-  useBackShortcut(search.clear, { enabled: search.isActive });
+  useBackShortcut(search.clear, { enabled: search.isActive, pausedByDialog: true });
 
   function closeFilter() {
     setIsFilterOpen(false);

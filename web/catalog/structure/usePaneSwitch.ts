@@ -39,12 +39,14 @@ export function usePaneSwitch({ selectedChapter, openPathTo, focusInView }: Pane
 
   function handler() {
     const focused = document.activeElement;
-    if (!(focused instanceof HTMLElement) || focused.closest('[role="dialog"]')) return;
+    if (!(focused instanceof HTMLElement)) return;
     if (focused.closest(`#${CONTENT_PANE_ID}`)) toTree(focused);
     else if (!focused.closest(`#${TREE_PANEL_ID}`)) toContent(selectedChapter);
     else if (left.current?.element.isConnected) left.current.element.focus();
     else toContent(targetOfTreeItem(focused));
   }
 
-  useKeyboardShortcuts([false, true].map((shift) => ({ key: "F6", alt: false, shift, handler })));
+  useKeyboardShortcuts(
+    [false, true].map((shift) => ({ key: "F6", alt: false, shift, pausedByDialog: true, handler })),
+  );
 }

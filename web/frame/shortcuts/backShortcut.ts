@@ -13,7 +13,7 @@ export function backShortcutProps(label: string) {
 
 export function useBackShortcut(
   handler: () => void,
-  { enabled = true, allowInEditable = true } = {},
+  { enabled = true, allowInEditable = true, pausedByDialog = false } = {},
 ): void {
-  useKeyboardShortcuts([{ key: "b", enabled, allowInEditable, handler }]);
+  useKeyboardShortcuts([{ key: "b", enabled, allowInEditable, pausedByDialog, handler }]);
 }

@@ -1,4 +1,5 @@
 import { useEffect, useEffectEvent } from "react";
+import { isModalDialogOpen } from "@/frame/dialog/isModalDialogOpen";
 import { isEditableTarget } from "./isEditableTarget";
 
 export interface Shortcut {
@@ -11,6 +12,8 @@ export interface Shortcut {
   shift?: boolean;
   enabled?: boolean;
   allowInEditable?: boolean;
+  /** It acts on the page, and so does nothing while a modal dialog covers that. */
+  pausedByDialog?: boolean;
   preventDefault?: boolean;
   handler: () => void;
 }
@@ -54,7 +57,7 @@ export function useKeyboardShortcuts(shortcuts: readonly Shortcut[]): void {
       event.preventDefault();
       if (event.altKey) swallowAltRelease();
     }
-    shortcut.handler();
+    if (!(shortcut.pausedByDialog && isModalDialogOpen())) shortcut.handler();
   });
 
   useEffect(() => {

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import type { ChapterVideo } from "@/data/records/course";
+import { isModalDialogOpen } from "@/frame/dialog/isModalDialogOpen";
 import { type ChapterPlace, videoPlayEvent } from "@/resources/resourceEvents";
 import { useVideoShortcuts } from "./useVideoShortcuts";
 import { VideoGrid } from "./VideoGrid";
@@ -15,7 +16,12 @@ export function ChapterVideos({ chapterVideos, ...place }: ChapterVideosProps) {
   const [request, setRequest] = useState<VideoRequest | null>(null);
   const onPlay = (url: string) =>
     setRequest({ url, autoPlay: true, learningEvent: videoPlayEvent(url, place) });
-  useVideoShortcuts(chapterVideos, { onPlay });
+  // A shortcut may switch to another video, but not start one over some other dialog.
+  useVideoShortcuts(chapterVideos, {
+    onPlay: (url) => {
+      if (request || !isModalDialogOpen()) onPlay(url);
+    },
+  });
 
   return (
     <section>

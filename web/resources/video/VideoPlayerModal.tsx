@@ -3,6 +3,7 @@ import { type RefObject, useEffect, useRef, useState } from "react";
 import { Dialog, Modal, ModalOverlay } from "react-aria-components";
 import { trackLearningEvent } from "@/data/learning-events/learningEventQueue";
 import { IconButton } from "@/frame/controls/IconButton";
+import { markAsModal } from "@/frame/dialog/Dialog";
 import { focusNow } from "@/frame/focus/moveFocus";
 import { useRestoreFocus } from "@/frame/focus/useRestoreFocus";
 import { ShortcutTooltip } from "@/frame/shortcuts/ShortcutTooltip";
@@ -28,7 +29,7 @@ export function VideoPlayerModal({ request, onClose, returnFocusRef }: VideoPlay
   return (
     <ModalOverlay isOpen isDismissable onOpenChange={() => onClose()} className={styles.overlay}>
       <Modal className={styles.panel}>
-        <Dialog aria-label="Video player" className={styles.dialog}>
+        <Dialog ref={markAsModal} aria-label="Video player" className={styles.dialog}>
           <Playback key={request.url} request={request} onClose={onClose} />
         </Dialog>
       </Modal>

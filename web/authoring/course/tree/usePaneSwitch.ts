@@ -1,5 +1,5 @@
 import { useEffect, useEffectEvent, useRef } from "react";
-import { isModalDialogOpen } from "@/authoring/shortcuts/creatorChord";
+import { isModalDialogOpen } from "@/frame/dialog/isModalDialogOpen";
 import {
   contentArea,
   contentItemIdOf,

@@ -1,0 +1,1 @@
+export const isModalDialogOpen = () => document.querySelector('[aria-modal="true"]') !== null;
