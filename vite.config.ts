@@ -1,6 +1,7 @@
 import { fileURLToPath } from "node:url";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
+import { helpGuides } from "./tools/help-guides/helpGuides.ts";
 import { importTemplates } from "./tools/importTemplates.ts";
 
 const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
@@ -9,7 +10,7 @@ export default defineConfig({
   root: fromRoot("web"),
   cacheDir: fromRoot("build/vite-cache"),
   envPrefix: "TOVALI_PAGE_",
-  plugins: [react(), importTemplates()],
+  plugins: [react(), importTemplates(), helpGuides(fromRoot("build/media"))],
   resolve: { alias: { "@": fromRoot("web") } },
   build: {
     outDir: fromRoot("build/web"),

@@ -8,6 +8,10 @@ const EditProfilePage = onDemand(
   () => import("@/account/profile/editor/EditProfilePage"),
   "EditProfilePage",
 );
+const HelpAndSupportPage = onDemand(
+  () => import("@/help/HelpAndSupportPage"),
+  "HelpAndSupportPage",
+);
 const CourseWizardPage = onDemand(
   () => import("@/authoring/wizard/CourseWizardPage"),
   "CourseWizardPage",
@@ -91,4 +95,6 @@ export const routeElements: Partial<Record<RouteName, ComponentType>> = {
     "CreatorUnavailablePage",
   ),
   // Help
+  helpAndSupport: HelpAndSupportPage,
+  courseCreatorHelpAndSupport: HelpAndSupportPage,
 };

@@ -1,4 +1,5 @@
 import { injectedServerAddress } from "@/bridge/host";
+import { supportContactOf } from "./supportContact";
 
 const LOCAL_SERVER = "http://127.0.0.1:8470";
 
@@ -25,8 +26,7 @@ export const clientConfig = {
   },
   privacyPolicyUrl: settings.TOVALI_PAGE_PRIVACY_POLICY_URL || "https://tovali.example/privacy",
   accountDeletionEmail: settings.TOVALI_PAGE_DELETION_EMAIL || "privacy@tovali.example",
-  supportEmail: settings.TOVALI_PAGE_SUPPORT_EMAIL || "support@tovali.example",
-  supportPhone: settings.TOVALI_PAGE_SUPPORT_PHONE || "+91 00000 00000",
+  ...supportContactOf(settings),
   /** Milliseconds between background synchronisations. */
   synchronizeDuration: 120_000,
   /** Milliseconds from a local progress write to its upload. */
