@@ -115,6 +115,17 @@ test("each new page is announced and takes the focus", async ({ app, page }) => 
   await expect(entry).toHaveAttribute("aria-current", "page");
 });
 
+test("a screen that fails leads home, where the focus is placed again", async ({ app, page }) => {
+  await page.route("**/AttemptHistoryPage-*.js", (route) => route.abort());
+  await app.startAs("learner");
+  await expect(page.getByText("Computer Basics").first()).toBeVisible();
+  await app.activate(sidebarLink(page, "Attempt History"));
+  await expect(page.getByRole("heading", { name: "Something went wrong" })).toBeFocused();
+
+  await app.activate(button(page, "Go home"));
+  await expect(page.locator("#main-content :focus")).toHaveCount(1);
+});
+
 test("after a failure that takes the application down, the window still closes", async ({
   app,
   page,
