@@ -235,32 +235,33 @@ test("test: one answer each, no verdicts, and the attempt is counted once", asyn
     .toContain('"home-row":{"learn":0,"test":1}');
 });
 
-test("test: a finish that cannot be stored says so, and the test goes on", async ({
-  player,
-  app,
-  page,
-}) => {
+test("test: what cannot be stored is told, and stored later", async ({ player, app, page }) => {
   await startHomeRow(player, "Test");
   const disk = await page.evaluateHandle(() => {
     const { put } = IDBObjectStore.prototype;
     const disk = { isFull: true };
     IDBObjectStore.prototype.put = function (row, key) {
-      if (disk.isFull && row?.type === "CHAPTER_COMPLETE") throw new Error("The disk is full");
+      if (disk.isFull && row?.type?.endsWith("_COMPLETE")) throw new Error("The disk is full");
       return put.call(this, row, key);
     };
     return disk;
   });
+  await player.choose("F and J");
+  await app.press("Alt+s");
+  await app.hears("Your last answer could not be added to your progress.");
+  await player.expectOnQuestion(2);
   await app.press("Alt+f");
   await player.leaveDialog("Finish exercise", "Yes, Finish Exercise");
   await app.hears("Your result could not be saved.");
 
   await disk.evaluate((state) => Object.assign(state, { isFull: false }));
-  await player.choose("F and J");
+  await player.choose("True");
   await app.press("Alt+s");
-  await player.expectOnQuestion(2);
+  await player.expectOnQuestion(3);
   await app.press("Alt+f");
   await player.leaveDialog("Finish exercise", "Yes, Finish Exercise");
-  await expect(page.getByText("Correct Answers 1")).toBeAttached();
+  await expect(page.getByText("Correct Answers 2")).toBeAttached();
+  expect(await completions(page)).toContain("home-row-bumps test 1");
 });
 
 test("resources: each Escape closes one layer, and the card gets the focus back", async ({
