@@ -70,8 +70,11 @@ test-windows: dependencies
 
 bench: server page
 	$(call build,linux,Tovali-test)
-	npx vitest run --config bench/vitest.config.ts --passWithNoTests $(ONLY)
-	npx playwright test --workers=1 --pass-with-no-tests $(ONLY) --project=bench
+	@rm -rf build/bench
+	status=0; \
+	npx vitest run --config bench/vitest.config.ts --passWithNoTests $(ONLY) || status=1; \
+	npx playwright test --workers=1 --pass-with-no-tests $(ONLY) --project=bench || status=1; \
+	node bench/support/printFigures.mjs build/bench/figures.jsonl && exit $$status
 
 windows: dependencies
 	$(call build,windows,installer)

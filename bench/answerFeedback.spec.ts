@@ -1,7 +1,7 @@
 import { expect, test } from "../e2e/support/program/fixtures.ts";
 import { QuizSteps, quizCourse } from "../e2e/support/steps/quiz.ts";
+import { median, percentile, recordFigure } from "./support/figures.ts";
 
-const LIMIT_MS = 100;
 const ANSWERS = 40;
 
 test.use({ serverOptions: quizCourse(ANSWERS + 1) });
@@ -68,10 +68,9 @@ for (const storedActions of [0, 5000]) {
       await quiz.goOnTo(question + 1);
     }
     const times: number[] = await program.main.evaluate(() => Reflect.get(window, "feedbackTimes"));
-    times.sort((a, b) => a - b);
-    const [median, slow] = [0.5, 0.95].map((share) => times[Math.ceil(share * ANSWERS) - 1]);
-    console.log(`median ${median?.toFixed(0)} ms, 95th percentile ${slow?.toFixed(0)} ms`);
     expect(times).toHaveLength(ANSWERS);
-    expect(slow).toBeLessThan(LIMIT_MS);
+    const name = `Alt+S to feedback with ${storedActions} stored actions`;
+    recordFigure(`${name}, median`, median(times), "ms");
+    recordFigure(`${name}, 95th percentile`, percentile(times, 0.95), "ms", 100);
   });
 }

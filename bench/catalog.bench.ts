@@ -2,18 +2,18 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium, type Page } from "@playwright/test";
-import { expect, onTestFinished, test } from "vitest";
+import { onTestFinished, test } from "vitest";
 import { LocalServer } from "../e2e/support/localServer.ts";
 import { servePage } from "../e2e/support/pageServer.ts";
 import { StandInShell } from "../e2e/support/standInShell.ts";
 import playwrightConfig from "../playwright.config.ts";
+import { median, recordFigure } from "./support/figures.ts";
 
 const CHAPTERS_PER_COURSE = 100;
 const ACTIONS_PER_COURSE = 25;
 const VISITS = 5;
 const QUERIES = ["c", "chapter 4", "course 17", "module", "nothing"];
 
-const median = (values: number[]) => values.toSorted((a, b) => a - b)[values.length >> 1] ?? 0;
 const range = (length: number) => Array.from({ length }, (_, index) => index);
 
 function catalogOf(courseCount: number) {
@@ -108,16 +108,13 @@ async function measure(page: Page, courseCount: number) {
   }
   const searches: number[] = [];
   for (const query of QUERIES) searches.push(await page.evaluate(timeSearch, query));
-  const figures = {
+  return {
     startWithCheck,
     coldStart,
     usable: median(usable),
     indexed: median(indexed),
     search: Math.max(...searches),
   };
-  const texts = Object.entries(figures).map(([name, ms]) => `${name} ${ms.toFixed(0)} ms`);
-  console.log(`Dashboard with ${courseCount} courses: ${texts.join(", ")}`);
-  return figures;
 }
 
 test("the dashboard stays quick with 200 courses of 100 chapters and 5,000 actions", async () => {
@@ -143,7 +140,9 @@ test("the dashboard stays quick with 200 courses of 100 chapters and 5,000 actio
 
   const half = await measure(page, 100);
   const full = await measure(page, 200);
-  expect.soft(full.usable).toBeLessThan(1000);
-  expect.soft(full.search).toBeLessThan(100);
-  expect.soft(full.indexed / half.indexed).toBeLessThan(2.4);
+  recordFigure("Dashboard of 200 courses, usable", full.usable, "ms", 1000);
+  recordFigure("Dashboard of 200 courses, from a cold page", full.coldStart, "ms", 1000);
+  recordFigure("The same, with the integrity check to run", full.startWithCheck, "ms");
+  recordFigure("Dashboard of 200 courses, slowest search", full.search, "ms", 100);
+  recordFigure("Search index of 200 courses against 100", full.indexed / half.indexed, "times", 2);
 });

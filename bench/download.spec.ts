@@ -5,6 +5,7 @@ import type { AddressInfo } from "node:net";
 import { join } from "node:path";
 import { setTimeout as pause } from "node:timers/promises";
 import { expect, test } from "../e2e/support/program/fixtures.ts";
+import { recordFigure } from "./support/figures.ts";
 
 const BLOCK = Buffer.alloc(2 ** 20, "course material");
 const SIZE = 2 ** 30;
@@ -57,11 +58,8 @@ test("a gigabyte downloads nearly as fast as with curl, in little memory, blocki
 
   const ratio = Math.min(...times.ours) / Math.min(...times.curl);
   const addedMb = memoryMb(program.pid, "VmHWM") - memoryBefore;
-  console.log(
-    `${ratio.toFixed(2)} times curl's time, ${addedMb.toFixed(1)} MB more; in ms:`,
-    times,
-  );
-  expect(ratio).toBeLessThanOrEqual(1.2);
-  expect(addedMb).toBeLessThan(20);
+  recordFigure("Download of 1 GB, against curl", ratio, "times", 1.2);
+  recordFigure("Download of 1 GB, added memory", addedMb, "MB", 20);
+  recordFigure("Download of 1 GB, slowest other command", Math.max(...times.otherCommand), "ms");
   expect(Math.max(...times.otherCommand)).toBeLessThan(Math.min(...times.ours) / 2);
 });

@@ -1,8 +1,7 @@
 import { expect, test } from "vitest";
 import { docxPackage } from "@/assets/templates/docxPackage";
 import { exerciseTemplateImport } from "@/authoring/templates/exercise/exerciseTemplateImport";
-
-const LIMIT_MS = 2000;
+import { recordFigure } from "./support/figures.ts";
 
 const numbers = (count: number) => Array.from({ length: count }, (_, index) => index + 1);
 
@@ -29,9 +28,8 @@ test("the largest exercise template is read and checked without delay", async ()
   const { items } = await exerciseTemplateImport(file, { chapterId: "chapter" });
   const elapsedMs = performance.now() - start;
 
-  console.log(`Reading 200 exercises of 100 steps: ${elapsedMs.toFixed(0)} ms`);
+  recordFigure("Reading 200 exercises of 100 steps", elapsedMs, "ms", 2000);
   expect(items.flatMap((item) => (item.kind === "actionBased" ? item.steps : []))).toHaveLength(
     20_000,
   );
-  expect(elapsedMs).toBeLessThan(LIMIT_MS);
 });

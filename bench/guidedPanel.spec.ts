@@ -1,5 +1,6 @@
 import { setTimeout as pause } from "node:timers/promises";
 import { expect, test } from "../e2e/support/program/fixtures.ts";
+import { percentile, recordFigure } from "./support/figures.ts";
 
 const STEP_COUNT = 200;
 const HOLD_MS = 60;
@@ -51,7 +52,5 @@ test("the panel shows the next step within 50 ms of a key, 95 times in 100", asy
 
   const shownAt = await program.panel.evaluate(() => stepsShownAt);
   const delays = pressedAt.map((time, index) => (shownAt[`Step ${index + 1}`] ?? Infinity) - time);
-  const slowest = delays.sort((a, b) => a - b)[STEP_COUNT * 0.95];
-  console.log(`key-down to the next step: ${slowest} ms at the 95th percentile`);
-  expect(slowest).toBeLessThanOrEqual(50);
+  recordFigure("Key to the panel's next step, 95th percentile", percentile(delays, 0.95), "ms", 50);
 });

@@ -1,11 +1,11 @@
-import { readFileSync } from "node:fs";
 import { setTimeout as pause } from "node:timers/promises";
 import { expect, test } from "../e2e/support/program/fixtures.ts";
+import { percentile, recordFigure } from "./support/figures.ts";
+import { idleLoadOf } from "./support/processes.ts";
 
 const KEY_COUNT = 1000;
 const KEY_PERIOD_MS = 1000 / 12;
 const HOLD_MS = 40;
-const MS_PER_CLOCK_TICK = 10;
 
 declare global {
   var arrivals: { chord: unknown; time: number }[];
@@ -17,11 +17,6 @@ test.beforeEach(async ({ program }) => {
   await program.main.invoke("plugin:key-listener|set_system_action_capture_armed", { armed: true });
   await expect.poll(() => program.output).toContain("Registered WM_HOTKEY");
 });
-
-function processorMs(pid: number): number {
-  const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1]?.split(" ") ?? [];
-  return (Number(fields[11]) + Number(fields[12])) * MS_PER_CLOCK_TICK;
-}
 
 test("a thousand keys reach the page once each, 95 in 100 within 30 ms", async ({
   program,
@@ -54,20 +49,19 @@ test("a thousand keys reach the page once each, 95 in 100 within 30 ms", async (
     const press = presses.findLast((each) => each.chord === chord && each.time <= time);
     return time - (press?.time ?? 0);
   });
-  const slowest = delays.sort((a, b) => a - b)[Math.floor(delays.length * 0.95)];
-  console.log(`${arrived.length} of ${KEY_COUNT} keys arrived, 95 in 100 within ${slowest} ms`);
+  recordFigure("Key to the page, 95th percentile", percentile(delays, 0.95), "ms", 30);
+  recordFigure(
+    `Keys lost or doubled, of ${KEY_COUNT}`,
+    Math.abs(arrived.length - KEY_COUNT),
+    "",
+    0,
+  );
   expect(arrived.map(({ chord }) => chord)).toEqual(presses.map(({ chord }) => chord));
-  expect(slowest).toBeLessThanOrEqual(30);
 });
 
 test("the armed listener takes under 1 % of a core while no key is pressed", async ({
   program,
 }) => {
-  const idleMs = 20_000;
   await pause(2000);
-  const before = processorMs(program.pid);
-  await pause(idleMs);
-  const percent = ((processorMs(program.pid) - before) / idleMs) * 100;
-  console.log(`armed and idle: ${percent.toFixed(2)} % of a core`);
-  expect(percent).toBeLessThan(1);
+  recordFigure("Key listener, armed and idle", await idleLoadOf([program.pid]), "% of a core", 1);
 });

@@ -2,6 +2,7 @@ import { chromium, type Page } from "@playwright/test";
 import { afterAll, expect, test } from "vitest";
 import { bundleDataLayer, type DataLayer } from "../e2e/sync/bundleDataLayer.ts";
 import playwrightConfig from "../playwright.config.ts";
+import { median, recordFigure } from "./support/figures.ts";
 
 // In Chromium, since the cost lies in a real IndexedDB.
 
@@ -68,9 +69,6 @@ async function learnerWith(storedActions: number): Promise<Page> {
   return page;
 }
 
-const median = (times: number[]) =>
-  times.toSorted((a, b) => a - b)[times.length >> 1] ?? Number.NaN;
-
 test("recording an answer does not slow down with 5,000 stored actions", async () => {
   const [fresh, seasoned] = [await learnerWith(0), await learnerWith(5000)];
   const withNone: number[] = [];
@@ -80,10 +78,8 @@ test("recording an answer does not slow down with 5,000 stored actions", async (
     withMany.push(await seasoned.evaluate((id) => timeAnswer(id), `new-${index}`));
   }
   const [none, many] = [median(withNone), median(withMany)];
-  console.log(
-    `Recording an answer: ${none.toFixed(1)} ms with no stored action, ${many.toFixed(1)} ms with 5,000: ${(many / none).toFixed(2)} times (goal: at most 1.5)`,
-  );
-  expect(many / none).toBeLessThanOrEqual(1.5);
+  recordFigure("Recording an answer", none, "ms");
+  recordFigure("Recording an answer with 5,000 stored actions", many / none, "times", 1.5);
 });
 
 test("a start with unchanged content rewrites no built-in exercise", async () => {
@@ -103,17 +99,14 @@ test("a start with unchanged content rewrites no built-in exercise", async () =>
       const count = () => void written++;
       dataLayer.appDatabase.exercises.hook("creating", count);
       dataLayer.appDatabase.exercises.hook("updating", count);
-      const begun = performance.now();
       await dataLayer.initDatabase();
       await dataLayer.syncAllCoursesFromAPI();
-      return { written, ms: Math.round(performance.now() - begun) };
+      return { written };
     });
   const first = await start();
   await load(page);
   const second = await start();
-  console.log(
-    `Built-in exercises written: ${first.written} at the first start (${first.ms} ms), ${second.written} at the next (${second.ms} ms; goal: none)`,
-  );
+  recordFigure("Built-in exercises rewritten at a second start", second.written, "", 0);
   expect(first.written).toBeGreaterThan(0);
   expect(second.written).toBe(0);
 });

@@ -1,9 +1,8 @@
 import { expect, test } from "../e2e/support/fixtures.ts";
 import { chooseFile, expectView } from "../e2e/support/steps/wizard.ts";
 import { docxPackage } from "../web/assets/templates/docxPackage.ts";
+import { percentile, recordFigure } from "./support/figures.ts";
 
-const IMPORT_LIMIT_MS = 3000;
-const KEY_LIMIT_MS = 50;
 const TYPED = "the quick brown fox jumps over the lazy dog";
 
 const numbers = (count: number) => Array.from({ length: count }, (_, index) => index + 1);
@@ -68,10 +67,6 @@ test("the largest module template imports and is typed in without delay", async 
     keyTimes.push(await timing.evaluate(({ time }) => time));
   }
   await expect(lastField).toHaveValue(TYPED);
-  const keyMs = keyTimes.sort((left, right) => left - right)[Math.floor(TYPED.length * 0.95)];
-
-  console.log(`Import of 50 modules of 20 sub-modules: ${importMs.toFixed(0)} ms`);
-  console.log(`A key in that form, 95th percentile: ${keyMs?.toFixed(0)} ms`);
-  expect.soft(importMs).toBeLessThan(IMPORT_LIMIT_MS);
-  expect.soft(keyMs).toBeLessThan(KEY_LIMIT_MS);
+  recordFigure("Import of 50 modules of 20 sub-modules", importMs, "ms", 3000);
+  recordFigure("A key in that form, 95th percentile", percentile(keyTimes, 0.95), "ms", 50);
 });

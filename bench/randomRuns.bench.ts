@@ -1,7 +1,8 @@
-import { test } from "vitest";
+import { expect, test } from "vitest";
 import { LocalServer } from "../e2e/support/localServer.ts";
 import { COURSE } from "../e2e/sync/course.ts";
 import { runSeeds } from "../e2e/sync/randomRun.ts";
+import { recordFigure } from "./support/figures.ts";
 
 const SEEDS = Number(process.env.TOVALI_BENCH_SEEDS ?? 1000);
 // A run mostly waits for password hashing and delayed replies, so several go side by side.
@@ -20,6 +21,8 @@ test("no answer is lost in any random run", async () => {
       await server.dispose();
     }
   });
-  await Promise.all(lanes);
-  console.log(`Random runs of two devices and two accounts: ${SEEDS}, with no answer lost`);
+  // A lane ends at its first faulty run.
+  const faults = (await Promise.allSettled(lanes)).filter(({ status }) => status === "rejected");
+  recordFigure(`Random two-device runs with a lost answer, of ${SEEDS}`, faults.length, "", 0);
+  expect(faults).toEqual([]);
 });

@@ -4,8 +4,8 @@ import { SpellingSteps } from "../e2e/support/steps/spelling.ts";
 import { storedRows } from "../e2e/support/storedRows.ts";
 import type { ChapterRecord } from "../web/data/records/course.ts";
 import type { ExerciseRecord } from "../web/data/records/exercise.ts";
+import { median, recordFigure } from "./support/figures.ts";
 
-const LIMIT_MS = 500;
 const STARTS = 5;
 
 /** Runs in the page: stores a right answer to everything, and every chapter's end, in both modes. */
@@ -78,7 +78,5 @@ test("the dashboard opens at once with every exercise answered", async ({ app, p
     await app.press("Enter");
     times.push(await timing.evaluate(({ time }) => time));
   }
-  const median = times.toSorted((a, b) => a - b)[Math.floor(STARTS / 2)];
-  console.log(`From the course's card to its dashboard: ${times.map(Math.round).join(", ")} ms`);
-  expect(median).toBeLessThan(LIMIT_MS);
+  recordFigure("Spelling dashboard with everything answered", median(times), "ms", 500);
 });

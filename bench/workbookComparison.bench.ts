@@ -1,6 +1,7 @@
 import { utils, write } from "@e965/xlsx";
 import { expect, test } from "vitest";
 import { compareFiles } from "@/practice/comparison/compareFiles";
+import { recordFigure } from "./support/figures.ts";
 
 const ROWS = 1000;
 const COLUMNS = 20;
@@ -24,7 +25,6 @@ test("two workbooks of 20,000 cells compare within a second", async () => {
   const report = await compareFiles(files);
   const elapsed = performance.now() - start;
 
-  console.log(`Compared in ${elapsed.toFixed(0)} ms`);
+  recordFigure("Comparing two workbooks of 20,000 cells", elapsed, "ms", 1000);
   expect(report.differences.map(({ location }) => location)).toEqual(["Data!T1000"]);
-  expect(elapsed).toBeLessThan(1000);
 });

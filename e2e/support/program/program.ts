@@ -20,6 +20,8 @@ export interface StartOptions {
   env?: Record<string, string>;
   /** A copy of the test build to run in its place. */
   file?: string;
+  /** Runs in both pages before their own scripts. */
+  script?: () => void;
 }
 
 /** The real Linux program on a desktop of its own, as a learner meets it. */
@@ -45,11 +47,11 @@ export class Program {
   }
 
   /** Returns once both pages have loaded and the main window has the focus. Stored data stays. */
-  async start({ args = [], env, file = TEST_BUILD }: StartOptions = {}): Promise<void> {
+  async start({ args = [], env, file = TEST_BUILD, script }: StartOptions = {}): Promise<void> {
     this.agents ??= await serveAgents({ main: this.main, panel: this.panel });
     const settings = {
       TOVALI_SERVER_ADDRESS: this.server.address,
-      TOVALI_TEST_SCRIPT: this.agents.pageScript,
+      TOVALI_TEST_SCRIPT: this.agents.pageScript + (script ? `(${script})();` : ""),
       TOVALI_UPDATE_ENDPOINT: `${this.server.address}/no-update-feed`,
       ...env,
     };
