@@ -61,6 +61,9 @@ void add_session_routes(Router& router, Accounts& accounts) {
         return refuse(Status::forbidden, "Only your own account can be changed");
       }
       if (auto edited = accounts.edit(call.caller.user_id, changes); !edited) {
+        // Enrolments and spelling levels travel in this record too. A mistyped phone number, which
+        // the client sends again every time, must not hold them back.
+        edited.error().keeps_changes = true;
         return refusal_of(edited);
       }
     }

@@ -37,6 +37,17 @@ TEST_F(AccountsTest, ClientsCannotGrantThemselvesARoleOrAVerifiedContact) {
   EXPECT_EQ(status(session["accessToken"], "GET /course/my-courses"), 403);
 }
 
+TEST_F(AccountsTest, ARefusedContactDoesNotHoldBackCourseData) {
+  const std::string token = sign_in("learner");
+  EXPECT_EQ(status(token, "POST /auth/editme", R"([{"email": "creator@tovali.test",
+    "customProps": {"tovali": {"enrolledCourses": ["c"]}}}])"_json),
+            409);
+
+  const Json user = answer(token, "GET /auth/getme");
+  EXPECT_EQ(user["email"], "learner@tovali.test");
+  EXPECT_EQ(user["customProps"]["tovali"]["enrolledCourses"], Json::array({"c"}));
+}
+
 TEST_F(AccountsTest, ATokenOutlivesARestartButNotASignOutAndIsNotStored) {
   const std::string token = sign_in("learner");
   restart();

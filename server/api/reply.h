@@ -22,6 +22,8 @@ enum class Status {
 struct Refusal {
   Status status;
   std::string message;
+  /// What the request wrote before it was refused is otherwise rolled back.
+  bool keeps_changes = false;
 };
 
 template <typename T>

@@ -27,13 +27,13 @@ class Database {
   std::optional<Json> row(std::string_view sql, const Values& values = {});
   void run(std::string_view sql, const Values& values = {}) { rows(sql, values); }
 
-  /// Keeps what `work` wrote only if it returns a value that is true.
+  /// Keeps what `work` wrote unless it returns a refusal that undoes it.
   template <typename Work>
   auto transaction(Work work) {
     run("BEGIN IMMEDIATE");
     const Rollback unless_committed{*this};
     auto outcome = work();
-    if (outcome) run("COMMIT");
+    if (outcome || outcome.error().keeps_changes) run("COMMIT");
     return outcome;
   }
 
