@@ -142,6 +142,40 @@ test("a new question is checked, survives a failed save, and is sent once", asyn
   expect(sent.filter((method) => method === "POST")).toHaveLength(1);
 });
 
+test("an edited answer is the one stored, and deleted steps leave the focus nearby", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.startAs("creator", `${CHAPTER}/exercise/bump`);
+  await expectView(page, "Edit exercise. Which key has a bump?");
+  await fillIn(app, page, { Answer: "J" });
+  await app.press("Alt+s");
+  await expectView(page, CHAPTER_TITLE);
+
+  await app.activate(button(page, "Edit exercise 3"));
+  await expectView(page, "Edit exercise. Add to the list.");
+  await app.activate(button(page, "Delete step 1"));
+  await expect(button(page, "Add Next Step")).toBeFocused();
+  await app.press("Alt+s");
+  await expectView(page, CHAPTER_TITLE);
+
+  await app.activate(button(page, "Edit exercise 2"));
+  await expectView(page, "Edit exercise. Start the list.");
+  await app.activate(page.getByRole("button", { name: "Step 2", exact: true }));
+  await app.activate(button(page, "Delete step 1"));
+  await expect(page.getByRole("button", { name: "Step 1", exact: true })).toBeFocused();
+  await expect(field(page, "Key")).toHaveValue("Enter");
+  await app.press("Alt+s");
+  await expectView(page, CHAPTER_TITLE);
+
+  const { exercises } = await storedCourse(server, "Keys");
+  const stored = (id: string) => exercises.find((each) => each.id === id)?.data.templateData;
+  expect(stored("bump")?.correct).toBe("J");
+  expect(stored("more")?.steps).toEqual([]);
+  expect(stored("open")?.steps).toEqual([{ type: "press_key", key: "Enter" }, "save_file"]);
+});
+
 test("a question is retyped after a confirmation, and deleted with the focus kept", async ({
   app,
   page,

@@ -112,11 +112,13 @@ test("the comments panel keeps its filter and its text for the same item only", 
   await expect(threads).toHaveText([/Chapter Overview/, /Question 5/]);
   await app.expectAccessible("comments");
   await app.activate(button(page, "Close comments panel"));
+  await expect(button(page, "View chapter overview comments")).toBeFocused();
   await open("study materials");
   await expect(comment).toHaveValue("Kept");
   await expect(threads).toHaveCount(2);
 
   await app.activate(button(page, "Close comments panel"));
+  await expect(button(page, "View study materials comments")).toBeFocused();
   await app.tabTo(row(page, "Chapter 1: Home row"));
   await app.press("ArrowDown", "Enter");
   await expect(heading(page, "Chapter Overview")).toBeFocused();

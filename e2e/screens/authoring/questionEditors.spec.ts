@@ -24,7 +24,7 @@ const documentNamed = (name: string) => ({
   buffer: Buffer.from(name),
 });
 
-test.use({ serverOptions: { courses: [] } });
+test.use({ serverOptions: { courses: [] }, viewport: { width: 800, height: 600 } });
 test.beforeEach(({ app, page }) => startQuestions(app, page));
 
 /** Saves the questions, creates the course, and gives its exercises in the chapter's order. */

@@ -10,14 +10,14 @@ export const changeSequenceButtonId = (chapterIndex: number) =>
 /** Marks the steps of an action exercise, inside which Alt+Q reorders steps and not questions. */
 export const STEP_SEQUENCE_SCOPE = "data-creator-step-sequence-scope";
 
-const FILE_CHORDS = [
+export const FILE_CHORDS = [
   { kind: "environment", chord: creatorShortcuts.addEnvironmentFile },
   { kind: "reference", chord: creatorShortcuts.addReferenceFile },
   { kind: "target", chord: creatorShortcuts.addTargetFile },
   { kind: "existing", chord: creatorShortcuts.reuseExistingFile },
 ];
 
-export const fileKindOfChord = (event: KeyboardEvent) =>
+const fileKindOfChord = (event: KeyboardEvent) =>
   FILE_CHORDS.find(({ chord }) => matchesCreatorChord(event, chord));
 
 /** Presses the button whose `data-exercise-file-add` names the kind of file that the chord adds. */

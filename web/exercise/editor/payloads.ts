@@ -22,8 +22,9 @@ export type ExerciseBody =
   | { exerciseType: "dynamicAnswer"; dynamicAnswer: DynamicAnswerPayload };
 
 export function conceptualPayload({ kind: _, ...item }: ConceptualItem): ConceptualPayload {
-  if (item.type === "short_answer" && !item.correctAnswer?.trim()) {
-    return { ...item, correctAnswer: item.answer?.trim() ?? "" };
+  if (item.type === "short_answer") {
+    // Only `answer` is edited: `correctAnswer` can still hold an earlier answer, or another type's.
+    return { ...item, correctAnswer: item.answer?.trim() || (item.correctAnswer ?? "") };
   }
   const marked = item.type === "mcq_single" && item.options?.find((option) => option.isCorrect);
   return marked ? { ...item, correctAnswer: marked.id ?? "" } : item;

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { useRestoreFocus } from "@/frame/focus/useRestoreFocus";
 
 export interface ReviewCommentsContext {
   /** Where the item lies, its parts joined by " › ". */
@@ -11,6 +12,7 @@ export interface ReviewCommentsContext {
 export function useReviewComments() {
   const [isOpen, setOpen] = useState(false);
   const [context, setContext] = useState({ breadcrumb: "", title: "", itemId: "" });
+  useRestoreFocus(isOpen);
 
   function open(item: ReviewCommentsContext) {
     setContext(item);

@@ -62,7 +62,10 @@ export function ExerciseEditorForm({ page, ...exercise }: ExerciseEditorFormProp
             isDeleting={deletion.isDeleting}
           />
           <div className={layout.actions}>
-            <SaveButton isSaving={saving.isSaving} disabled={deletion.isDeleting}>
+            <SaveButton
+              isSaving={saving.isSaving}
+              aria-disabled={saving.isSaving || deletion.isDeleting || undefined}
+            >
               Save
             </SaveButton>
           </div>

@@ -52,6 +52,7 @@ export function useExerciseRequests(
   }
 
   function save() {
+    if (deletion.isDeleting) return;
     dismissNotice();
     if (!checkSingleExercise(form)) return;
     const item = form.getValues(ITEM_PATH);

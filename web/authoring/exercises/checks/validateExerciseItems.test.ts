@@ -19,7 +19,7 @@ test.each<[ExerciseEditorItem, string[]]>([
     ["question", "score", "options.0.text", "correctAnswer"],
   ],
   [conceptual({ type: "true_false", correctAnswer: "an-option-id" }), ["correctAnswer"]],
-  [conceptual({ type: "short_answer" }), ["answer"]],
+  [conceptual({ type: "short_answer", score: "five" }), ["score", "answer"]],
   [
     action({
       steps: [

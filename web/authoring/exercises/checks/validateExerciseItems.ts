@@ -32,6 +32,9 @@ const required = (value: string | undefined, path: string, rule: { required: str
 
 const isTrueOrFalse = (answer = "") => ["true", "false"].includes(answer.trim());
 
+/** An import can bring any text as a score, which the number field then shows as empty. */
+const isNumber = (text: string) => text.trim() !== "" && Number.isFinite(Number(text));
+
 function conceptualProblems({ type, options = [], correctAnswer, answer }: ConceptualItem) {
   if (type === "short_answer") return required(answer, "answer", fieldRules.answer);
   if (type === "true_false") {
@@ -108,7 +111,7 @@ export function validateExerciseItems(
   return items.flatMap((item, exerciseIndex) =>
     [
       ...required(item.question, "question", fieldRules.question),
-      ...required(item.score, "score", fieldRules.score),
+      ...unless(isNumber(item.score), "score", fieldRules.score.required),
       ...kindProblems(item),
     ].map((problem) => ({
       ...problem,

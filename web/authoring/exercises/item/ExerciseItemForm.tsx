@@ -4,11 +4,18 @@ import { itemPathOf } from "@/authoring/exercises/itemPaths";
 import { FormTextAreaField } from "@/authoring/forms/FormTextAreaField";
 import { FormTextField } from "@/authoring/forms/FormTextField";
 import layout from "@/authoring/forms/formLayout.module.css";
+import { wholeNumberKeys } from "@/authoring/forms/wholeNumberKeys";
+import { creatorShortcuts } from "@/authoring/shortcuts/creatorShortcuts";
+import { FILE_CHORDS } from "@/authoring/shortcuts/editorChords";
 import type { ExerciseEditorItem } from "@/exercise/editor/editorItem";
 import { type ExerciseTypeValue, editorTypeOf } from "@/exercise/editor/exerciseType";
 import { ExerciseKindDetails } from "./ExerciseKindDetails";
 import { ExerciseTypeSelector } from "./ExerciseTypeSelector";
-import { refuseNonScoreKey } from "./scoreKeys";
+
+const admitWholeMarks = wholeNumberKeys([
+  creatorShortcuts.deleteExercise,
+  ...FILE_CHORDS.map(({ chord }) => chord),
+]);
 
 interface ExerciseItemFormProps {
   chapterIndex: number;
@@ -60,7 +67,7 @@ export function ExerciseItemForm(props: ExerciseItemFormProps) {
           min={1}
           placeholder="Enter score"
           rules={fieldRules.score}
-          onKeyDown={refuseNonScoreKey}
+          onKeyDown={admitWholeMarks}
         />
       </div>
       <ExerciseKindDetails

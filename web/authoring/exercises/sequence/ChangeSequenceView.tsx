@@ -64,8 +64,8 @@ export function ChangeSequenceView<Value>(props: ChangeSequenceViewProps<Value>)
             icon={<ArrowLeft />}
             label="Go back without changing the sequence"
             aria-keyshortcuts={BACK_SHORTCUT}
-            disabled={isSaving}
-            onClick={onBack}
+            aria-disabled={isSaving || undefined}
+            onClick={isSaving ? undefined : onBack}
           />
           <h2 ref={heading} id={HEADING_ID} tabIndex={-1}>
             Change Sequence

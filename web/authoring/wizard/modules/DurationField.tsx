@@ -1,28 +1,11 @@
-import type { KeyboardEvent } from "react";
 import { FormTextField } from "@/authoring/forms/FormTextField";
-import { matchesCreatorChord } from "@/authoring/shortcuts/creatorChord";
+import { wholeNumberKeys } from "@/authoring/forms/wholeNumberKeys";
 import { creatorShortcuts } from "@/authoring/shortcuts/creatorShortcuts";
 
-const EDITING_KEYS = [
-  "Backspace",
-  "Delete",
-  "ArrowLeft",
-  "ArrowRight",
-  "Tab",
-  "Home",
-  "End",
-  "Enter",
-];
-const REMOVAL_CHORDS = [creatorShortcuts.deleteModule, creatorShortcuts.deleteSubmodule];
-
-function admitWholeMinutes(event: KeyboardEvent<HTMLInputElement>) {
-  const digits = event.currentTarget.value === "" ? /^[1-9]$/ : /^\d$/;
-  const isAdmitted =
-    digits.test(event.key) ||
-    EDITING_KEYS.includes(event.key) ||
-    REMOVAL_CHORDS.some((chord) => matchesCreatorChord(event, chord));
-  if (!isAdmitted) event.preventDefault();
-}
+const admitWholeMinutes = wholeNumberKeys([
+  creatorShortcuts.deleteModule,
+  creatorShortcuts.deleteSubmodule,
+]);
 
 export function DurationField({
   name,

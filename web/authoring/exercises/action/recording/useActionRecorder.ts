@@ -50,11 +50,11 @@ export function useActionRecorder(onSteps: (steps: ActionStep[]) => void) {
     if (!running) return;
     recording.current = undefined;
     setPhase("generating");
-    const steps = await running.finish().catch((failure) => {
-      fail("Error stopping recording:", failure);
-      return [];
-    });
-    if (steps.length === 0) return void setTimeout(setPhase, EMPTY_RESULT_PAUSE_MS, "idle");
+    const steps = await running
+      .finish()
+      .catch((failure) => fail("Error stopping recording:", failure));
+    if (steps?.length === 0) announce("No steps were found in the recording.");
+    if (!steps?.length) return void setTimeout(setPhase, EMPTY_RESULT_PAUSE_MS, "idle");
     takeSteps.current?.(steps);
     setPhase("idle");
   }

@@ -55,7 +55,9 @@ export function ActionStepsEditor(props: ItemEditorProps<ActionItem>) {
         ))}
       </ul>
       <div className={layout.row}>
-        <AddButton onClick={list.add}>Add Next Step</AddButton>
+        <AddButton ref={list.addButtonRef} onClick={list.add}>
+          Add Next Step
+        </AddButton>
         {changeSequence && <ChangeSequenceButton onClick={changeSequence} />}
       </div>
     </div>

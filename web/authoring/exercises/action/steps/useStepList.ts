@@ -1,7 +1,8 @@
 import { useRef, useState } from "react";
 import type { ItemEditorProps } from "@/authoring/exercises/item/itemEditorProps";
-import { stepCardId } from "@/authoring/exercises/itemPaths";
+import { cardToggle, stepCardId } from "@/authoring/exercises/itemPaths";
 import { focusNewCard } from "@/authoring/forms/fieldFocus";
+import { focusIndexAfterRemoval, focusSoon } from "@/authoring/forms/removalFocus";
 import type { ActionStep } from "@/data/records/actionStep";
 import type { ActionItem } from "@/exercise/editor/editorItem";
 import { announce } from "@/frame/announcer/announce";
@@ -32,6 +33,7 @@ function moved<Entry>(list: Entry[], from: number, to: number): Entry[] {
 
 export function useStepList({ item: { steps }, itemIndex, change }: ItemEditorProps<ActionItem>) {
   const listRef = useRef<HTMLUListElement>(null);
+  const addButtonRef = useRef<HTMLButtonElement>(null);
   const [{ rows, nextNumber }, setDisplay] = useState({ rows: [] as StepRow[], nextNumber: 0 });
   const setRows = (changed: StepRow[]) => setDisplay({ rows: changed, nextNumber });
 
@@ -47,6 +49,7 @@ export function useStepList({ item: { steps }, itemIndex, change }: ItemEditorPr
   return {
     rows,
     listRef,
+    addButtonRef,
     append,
     add() {
       append([{ type: "instruction", text: "" }]);
@@ -58,6 +61,10 @@ export function useStepList({ item: { steps }, itemIndex, change }: ItemEditorPr
       change({ steps: steps.toSpliced(index, 1) });
       setRows(rows.toSpliced(index, 1));
       announce(`Step ${index + 1} deleted`);
+      const next = focusIndexAfterRemoval(index, steps.length - 1);
+      focusSoon(() =>
+        next === undefined ? addButtonRef.current : cardToggle(stepCardId(itemIndex, next)),
+      );
     },
     move(index: number, direction: StepDirection) {
       const target = direction === "up" ? index - 1 : index + 1;
