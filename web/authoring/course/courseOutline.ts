@@ -5,12 +5,12 @@ import type { ModuleRecord } from "@/data/records/course";
 import type { CoursePayload, PayloadChapter } from "@/data/records/coursePayload";
 import { courseDurationLabel } from "@/state/course/structure/duration";
 
-export interface OutlineSubModule extends ModuleRecord {
+export interface OverviewSubModule extends ModuleRecord {
   chapters: PayloadChapter[];
 }
 
-export interface OutlineModule extends OutlineSubModule {
-  subModules: OutlineSubModule[];
+export interface OverviewModule extends OverviewSubModule {
+  subModules: OverviewSubModule[];
 }
 
 /** The records of these ids, in the order of the ids; an id without a record is skipped. */
@@ -23,8 +23,8 @@ export const isSubModule = (id: string, modules: ModuleRecord[]) =>
   modules.some(({ submoduleIds }) => submoduleIds?.includes(id));
 
 /** The course's top-level modules, each with what lies below it. */
-export function courseOutline({ course, modules, chapters }: CoursePayload): OutlineModule[] {
-  const withChapters = (module: ModuleRecord): OutlineSubModule => {
+export function courseOutline({ course, modules, chapters }: CoursePayload): OverviewModule[] {
+  const withChapters = (module: ModuleRecord): OverviewSubModule => {
     const ids = module.chapterIds ?? [];
     const order = (chapter: PayloadChapter) => orderIndexOf(chapter, ids.indexOf(chapter.id));
     return { ...module, chapters: recordsOf(ids, chapters).sort((a, b) => order(a) - order(b)) };
@@ -37,7 +37,7 @@ export function courseOutline({ course, modules, chapters }: CoursePayload): Out
     }));
 }
 
-export const allChaptersOf = ({ chapters, subModules }: OutlineModule) => [
+export const allChaptersOf = ({ chapters, subModules }: OverviewModule) => [
   ...chapters,
   ...subModules.flatMap((subModule) => subModule.chapters),
 ];
@@ -48,7 +48,7 @@ export function storedDuration({ custom }: ModuleRecord | PayloadChapter): strin
 }
 
 /** What the course says of its length, or else the sum of its chapters. */
-export function courseDuration({ course }: CoursePayload, outline: OutlineModule[]): string {
+export function courseDuration({ course }: CoursePayload, outline: OverviewModule[]): string {
   const minutes = outline
     .flatMap(allChaptersOf)
     .reduce((sum, chapter) => sum + parseDurationText(storedDuration(chapter)), 0);

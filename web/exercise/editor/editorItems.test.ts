@@ -55,7 +55,7 @@ describe("payloads", () => {
   it("sends the marked option and the typed answer as the correct answer", () => {
     const choice = conceptual({ options: marked(false, true), correctAnswer: "o0" });
     expect(conceptualPayload(choice).correctAnswer).toBe("o1");
-    const typed = conceptual({ type: "short_answer", answer: " Paris " });
+    const typed = conceptual({ type: "short_answer", answer: " Paris ", correctAnswer: "true" });
     expect(conceptualPayload(typed).correctAnswer).toBe("Paris");
   });
 

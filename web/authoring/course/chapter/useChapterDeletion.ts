@@ -3,7 +3,7 @@ import { useNavigate } from "react-router";
 import { type ChapterAddress, deleteChapter } from "@/authoring/api/courseApi";
 import { MODULE_NOT_FOUND } from "@/authoring/course/chapterFacts";
 import { isSubModule } from "@/authoring/course/courseOutline";
-import type { CourseItem } from "@/authoring/course/tree/treeNodes";
+import type { CreatorTreeFocusTarget } from "@/authoring/course/tree/treeNodes";
 import { treeFocusState } from "@/authoring/course/tree/useArrivalFocus";
 import { useDeletion } from "@/authoring/course/useDeletion";
 import { neighbourId } from "@/authoring/forms/removalFocus";
@@ -15,7 +15,7 @@ import type { ModuleRecord } from "@/data/records/course";
 function focusAfterDeletion(
   { moduleId, chapterId }: ChapterAddress,
   modules: ModuleRecord[],
-): CourseItem {
+): CreatorTreeFocusTarget {
   const siblings = modules.find(({ id }) => id === moduleId)?.chapterIds ?? [];
   const neighbour = neighbourId(siblings, chapterId);
   if (neighbour) return { kind: "chapter", id: neighbour };

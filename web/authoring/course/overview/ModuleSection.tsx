@@ -2,7 +2,7 @@ import { Pencil } from "lucide-react";
 import { useNavigate } from "react-router";
 import { ChapterSummaryCard } from "@/authoring/course/cards/ChapterSummaryCard";
 import { Fact } from "@/authoring/course/cards/Fact";
-import { type OutlineModule, storedDuration } from "@/authoring/course/courseOutline";
+import { type OverviewModule, storedDuration } from "@/authoring/course/courseOutline";
 import { contentFocusMark, contentItemMark } from "@/authoring/course/tree/contentArea";
 import layout from "@/authoring/forms/formLayout.module.css";
 import { wizardTaskPath } from "@/authoring/paths";
@@ -23,7 +23,7 @@ import { useChapterCreation } from "./useChapterCreation";
 
 interface ModuleSectionProps {
   payload: CoursePayload;
-  module: OutlineModule;
+  module: OverviewModule;
   number: number;
 }
 

@@ -1,6 +1,6 @@
 import { ChapterSummaryCard } from "@/authoring/course/cards/ChapterSummaryCard";
 import { Fact } from "@/authoring/course/cards/Fact";
-import type { OutlineSubModule } from "@/authoring/course/courseOutline";
+import type { OverviewSubModule } from "@/authoring/course/courseOutline";
 import { contentFocusMark, contentItemMark } from "@/authoring/course/tree/contentArea";
 import layout from "@/authoring/forms/formLayout.module.css";
 import type { CoursePayload } from "@/data/records/coursePayload";
@@ -12,7 +12,7 @@ import { useChapterCreation } from "./useChapterCreation";
 
 interface SubModuleBoxProps {
   payload: CoursePayload;
-  subModule: OutlineSubModule;
+  subModule: OverviewSubModule;
   /** The module's number and the sub-module's letter, as in "1A". */
   mark: string;
 }

@@ -1,4 +1,4 @@
-import { courseDuration, type OutlineModule } from "@/authoring/course/courseOutline";
+import { courseDuration, type OverviewModule } from "@/authoring/course/courseOutline";
 import { countOf } from "@/authoring/plural";
 import type { CoursePayload } from "@/data/records/coursePayload";
 import { TreeBranch } from "./TreeBranch";
@@ -9,7 +9,7 @@ import type { TreeExpansion } from "./useTreeExpansion";
 
 export interface CourseStructureTreeProps {
   payload: CoursePayload;
-  modules: OutlineModule[];
+  modules: OverviewModule[];
   expansion: TreeExpansion;
   /** The chapter being edited. */
   activeChapterId?: string;

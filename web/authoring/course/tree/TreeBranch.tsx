@@ -1,10 +1,10 @@
 import { ChevronRight } from "lucide-react";
 import styles from "./tree.module.css";
-import type { TreeNode } from "./treeNodes";
+import type { CreatorTreeRow } from "./treeNodes";
 import type { CourseTree } from "./useCourseTree";
 
 /** A row and, while it is expanded, the rows below it. */
-export function TreeBranch({ node, tree }: { node: TreeNode; tree: CourseTree }) {
+export function TreeBranch({ node, tree }: { node: CreatorTreeRow; tree: CourseTree }) {
   const isExpanded = node.children.length > 0 ? tree.expandedIds.has(node.id) : undefined;
 
   return (

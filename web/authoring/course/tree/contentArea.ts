@@ -1,6 +1,6 @@
 import { scrollToElement } from "@/authoring/forms/scrollToElement";
 import { focusWithTemporaryTabIndex } from "@/frame/focus/moveFocus";
-import type { CourseItem } from "./treeNodes";
+import type { CreatorTreeFocusTarget } from "./treeNodes";
 
 // The editing area beside the tree marks the items that it shows, and the tree finds them by that.
 
@@ -9,9 +9,9 @@ export const CONTENT_AREA_ID = "creator-content-area";
 const FOCUS_ATTRIBUTE = "data-creator-content-focus";
 const INNERMOST_FIRST = ["chapter", "submodule", "module"] as const;
 
-const attributeOf = (kind: CourseItem["kind"]) => `data-creator-content-${kind}-id`;
+const attributeOf = (kind: CreatorTreeFocusTarget["kind"]) => `data-creator-content-${kind}-id`;
 
-export const contentItemMark = (kind: CourseItem["kind"], id: string) => ({
+export const contentItemMark = (kind: CreatorTreeFocusTarget["kind"], id: string) => ({
   [attributeOf(kind)]: id,
 });
 
@@ -20,7 +20,10 @@ export const contentFocusMark = { [FOCUS_ATTRIBUTE]: true };
 
 export const contentArea = () => document.getElementById(CONTENT_AREA_ID);
 
-export function findCreatorContentTarget({ kind, id }: CourseItem): HTMLElement | undefined {
+export function findCreatorContentTarget({
+  kind,
+  id,
+}: CreatorTreeFocusTarget): HTMLElement | undefined {
   const area = contentArea();
   if (!area) return undefined;
   const attribute = attributeOf(kind);
@@ -30,11 +33,13 @@ export function findCreatorContentTarget({ kind, id }: CourseItem): HTMLElement 
   return item?.querySelector<HTMLElement>(`[${FOCUS_ATTRIBUTE}]`) ?? item;
 }
 
-/** The id of the item that encloses the element most closely. */
-export function contentItemIdOf(element: Element): string | undefined {
-  return INNERMOST_FIRST.map(attributeOf)
-    .map((attribute) => element.closest(`[${attribute}]`)?.getAttribute(attribute))
-    .find((id) => typeof id === "string");
+/** The item that encloses the element most closely. */
+export function contentItemOfElement(element: Element): CreatorTreeFocusTarget | undefined {
+  for (const kind of INNERMOST_FIRST) {
+    const id = element.closest(`[${attributeOf(kind)}]`)?.getAttribute(attributeOf(kind));
+    if (id) return { kind, id };
+  }
+  return undefined;
 }
 
 export function focusAndReveal(element: HTMLElement): void {

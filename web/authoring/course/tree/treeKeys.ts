@@ -1,4 +1,4 @@
-import type { TreeNode } from "./treeNodes";
+import type { CreatorTreeRow } from "./treeNodes";
 
 /** `focus` without an id has nowhere to go, but the key is still the tree's. */
 export type TreeCommand = { type: "focus"; id?: string } | { type: "toggle" | "goTo" };
@@ -6,8 +6,8 @@ export type TreeCommand = { type: "focus"; id?: string } | { type: "toggle" | "g
 /** What a key does on a row; nothing for a key that keeps its usual meaning. */
 export function treeCommand(
   key: string,
-  row: TreeNode,
-  rows: TreeNode[],
+  row: CreatorTreeRow,
+  rows: CreatorTreeRow[],
   expandedIds: ReadonlySet<string>,
 ): TreeCommand | undefined {
   const index = rows.indexOf(row);

@@ -1,29 +1,29 @@
 import {
   allChaptersOf,
   compactDuration,
-  type OutlineModule,
+  type OverviewModule,
   storedDuration,
 } from "@/authoring/course/courseOutline";
 import { countOf } from "@/authoring/plural";
 import { subModuleLetter } from "@/authoring/wizard/modules/moduleStructure";
 import type { PayloadChapter } from "@/data/records/coursePayload";
 
-export interface CourseItem {
+export interface CreatorTreeFocusTarget {
   kind: "module" | "submodule" | "chapter";
   id: string;
 }
 
-export interface TreeNode extends CourseItem {
+export interface CreatorTreeRow extends CreatorTreeFocusTarget {
   title: string;
   /** The small line under the title. */
   detail?: string;
   spokenName: string;
   /** Outermost first. */
   ancestorIds: string[];
-  children: TreeNode[];
+  children: CreatorTreeRow[];
 }
 
-function chapterNodes(chapters: PayloadChapter[], ancestorIds: string[]): TreeNode[] {
+function chapterNodes(chapters: PayloadChapter[], ancestorIds: string[]): CreatorTreeRow[] {
   return chapters.map((chapter, index) => {
     const { id, title } = chapter;
     const duration = storedDuration(chapter);
@@ -38,10 +38,10 @@ function groupTexts(title: string, chapters: unknown[], prefix = "") {
   return { title, detail, spokenName: `${prefix}${title}, ${detail}` };
 }
 
-export function treeNodes(modules: OutlineModule[]): TreeNode[] {
+export function treeNodes(modules: OverviewModule[]): CreatorTreeRow[] {
   return modules.map((module, moduleIndex) => {
     const subModules = module.subModules.map(
-      ({ id, title, chapters }, index): TreeNode => ({
+      ({ id, title, chapters }, index): CreatorTreeRow => ({
         kind: "submodule",
         id,
         ...groupTexts(title, chapters, `Sub-module ${moduleIndex + 1}${subModuleLetter(index)}: `),
@@ -59,12 +59,12 @@ export function treeNodes(modules: OutlineModule[]): TreeNode[] {
   });
 }
 
-const flatten = (nodes: TreeNode[]): TreeNode[] =>
+const flatten = (nodes: CreatorTreeRow[]): CreatorTreeRow[] =>
   nodes.flatMap((node) => [node, ...flatten(node.children)]);
 
-export const findNode = (nodes: TreeNode[], id: string | undefined) =>
+export const findNode = (nodes: CreatorTreeRow[], id: string | undefined) =>
   flatten(nodes).find((node) => node.id === id);
 
 /** The rows on screen, from top to bottom. */
-export const visibleRows = (nodes: TreeNode[], expandedIds: ReadonlySet<string>) =>
+export const visibleRows = (nodes: CreatorTreeRow[], expandedIds: ReadonlySet<string>) =>
   flatten(nodes).filter(({ ancestorIds }) => ancestorIds.every((id) => expandedIds.has(id)));

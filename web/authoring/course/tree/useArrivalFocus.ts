@@ -3,12 +3,14 @@ import { useLocation } from "react-router";
 import { afterNextPaint } from "@/frame/focus/afterPaint";
 import { focusTopBarHeading } from "@/frame/focus/pageFocus";
 import { findCreatorContentTarget, focusAndReveal } from "./contentArea";
-import type { CourseItem } from "./treeNodes";
+import type { CreatorTreeFocusTarget } from "./treeNodes";
 
 /** The navigation state with which a screen asks for an item of the next page to be focused. */
-export const treeFocusState = ({ kind, id }: CourseItem) => ({ creatorTreeFocus: { kind, id } });
+export const treeFocusState = ({ kind, id }: CreatorTreeFocusTarget) => ({
+  creatorTreeFocus: { kind, id },
+});
 
-export function useTreeFocusTarget(): CourseItem | undefined {
+export function useTreeFocusTarget(): CreatorTreeFocusTarget | undefined {
   const target = useLocation().state?.creatorTreeFocus;
   return typeof target?.id === "string" ? target : undefined;
 }

@@ -5,7 +5,7 @@ import { chapterEditorPath, courseOverviewPath } from "@/authoring/paths";
 import { announce } from "@/frame/announcer/announce";
 import { findCreatorContentTarget, focusAndReveal } from "./contentArea";
 import { treeCommand } from "./treeKeys";
-import { type TreeNode, visibleRows } from "./treeNodes";
+import { type CreatorTreeRow, visibleRows } from "./treeNodes";
 import { treeFocusState, useArrivalFocus } from "./useArrivalFocus";
 import { usePaneSwitch } from "./usePaneSwitch";
 import type { TreeExpansion } from "./useTreeExpansion";
@@ -15,7 +15,7 @@ const INSTRUCTIONS =
 
 interface CourseTreeOptions {
   courseId: string;
-  nodes: TreeNode[];
+  nodes: CreatorTreeRow[];
   expansion: TreeExpansion;
   activeChapterId?: string;
 }
@@ -39,12 +39,12 @@ export function useCourseTree({ courseId, nodes, expansion, activeChapterId }: C
     [...buttons].find((button) => button.dataset.rowId === id)?.focus();
   }
 
-  function focusRow({ id, ancestorIds }: TreeNode) {
+  function focusRow({ id, ancestorIds }: CreatorTreeRow) {
     flushSync(() => expansion.expand(ancestorIds));
     focusShownRow(id);
   }
 
-  function goTo(node: TreeNode) {
+  function goTo(node: CreatorTreeRow) {
     const target = findCreatorContentTarget(node);
     if (target) return focusAndReveal(target);
     const path =
@@ -55,7 +55,7 @@ export function useCourseTree({ courseId, nodes, expansion, activeChapterId }: C
   usePaneSwitch({ nodes, activeChapterId, rovingId, focusRow });
   useArrivalFocus();
 
-  const rowHandlers = (row: TreeNode) => ({
+  const rowHandlers = (row: CreatorTreeRow) => ({
     onClick() {
       if (row.kind === "chapter") void navigate(chapterEditorPath(courseId, row.id));
       else expansion.toggle(row.id);

@@ -2,17 +2,17 @@ import { useEffect, useEffectEvent, useRef } from "react";
 import { isModalDialogOpen } from "@/frame/dialog/isModalDialogOpen";
 import {
   contentArea,
-  contentItemIdOf,
+  contentItemOfElement,
   findCreatorContentTarget,
   focusAndReveal,
 } from "./contentArea";
-import { findNode, type TreeNode } from "./treeNodes";
+import { type CreatorTreeRow, findNode } from "./treeNodes";
 
 interface PaneSwitchOptions {
-  nodes: TreeNode[];
+  nodes: CreatorTreeRow[];
   activeChapterId?: string;
   rovingId?: string;
-  focusRow: (node: TreeNode) => void;
+  focusRow: (node: CreatorTreeRow) => void;
 }
 
 function isPaneKey(event: KeyboardEvent, focused: HTMLElement): boolean {
@@ -26,7 +26,7 @@ export function usePaneSwitch({ nodes, activeChapterId, rovingId, focusRow }: Pa
   const lastFocused = useRef<HTMLElement>(undefined);
 
   function enterTree(from: HTMLElement) {
-    const itemId = contentItemIdOf(from);
+    const itemId = contentItemOfElement(from)?.id;
     if (itemId && from !== contentArea()) leftAt.current.set(itemId, from);
     const node = [itemId, activeChapterId, rovingId].map((id) => findNode(nodes, id)).find(Boolean);
     if (node) focusRow(node);

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import type { OutlineModule } from "@/authoring/course/courseOutline";
+import type { OverviewModule } from "@/authoring/course/courseOutline";
 import { readJson, sessionStore } from "@/data/browser/browserStorage";
 import { findNode, treeNodes } from "./treeNodes";
 
@@ -25,7 +25,7 @@ function useExpansion(initialIds: () => string[]): TreeExpansion {
 const firstId = (items: { id: string }[]) => items.slice(0, 1).map(({ id }) => id);
 
 /** The overview starts with its first module and every first sub-module open, and stores nothing. */
-export function useOverviewExpansion(modules: OutlineModule[]): TreeExpansion {
+export function useOverviewExpansion(modules: OverviewModule[]): TreeExpansion {
   return useExpansion(() => [
     ...firstId(modules),
     ...modules.flatMap(({ subModules }) => firstId(subModules)),
@@ -33,7 +33,7 @@ export function useOverviewExpansion(modules: OutlineModule[]): TreeExpansion {
 }
 
 /** The chapter page remembers what was open for the session, and opens the way to its chapter. */
-export function useStoredExpansion(courseId: string, modules: OutlineModule[], chapterId: string) {
+export function useStoredExpansion(courseId: string, modules: OverviewModule[], chapterId: string) {
   const storageKey = `creator.sidebar.expanded.${courseId}`;
   const expansion = useExpansion(() => {
     const stored = readJson(sessionStore, storageKey);
