@@ -7,7 +7,6 @@ test("the window of a file whose editor is slow to start comes to the front", as
   desktop,
 }) => {
   await program.start();
-  await program.useUpForegroundEvents();
   const filePath = join(desktop.home, "Budget [v2].txt");
   await writeFile(filePath, "");
   const focus = (fileName: string) => program.main.invoke("focus_opened_file", { fileName });

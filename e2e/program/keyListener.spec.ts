@@ -16,8 +16,8 @@ test("an attempt's keys are reported once and kept, however often the learner sw
 }) => {
   await program.start();
   const reported = await program.panel.record<string>("key-pressed");
-  const editor = await program.openOtherProgram();
   await listener(program, "set_system_action_capture_armed", { armed: true });
+  const editor = await desktop.openOtherProgram();
 
   await expectListener(program, "running");
   await desktop.press("h", "Shift+i");

@@ -58,7 +58,6 @@ test("a step recorded in another program is passed by a learner's same keys", as
   }
 
   await program.startAs("creator");
-  await program.useUpForegroundEvents();
   await program.shows("Course Management");
   await program.main.evaluate(plugInTone);
   await program.activate("Course Management");

@@ -128,6 +128,20 @@ test("outside links open in the system's browser and downloads land in Downloads
   expect(await program.main.evaluate(() => isSecureContext)).toBe(true);
 });
 
+test("an address reaches its program as one argument, and that program keeps the focus", async ({
+  program,
+  desktop,
+}) => {
+  await program.start();
+  await program.main.invoke("plugin:opener|open_url", { url: 'mailto:a@example.org" /a "b' });
+  await expect.poll(() => desktop.opened()).toEqual(["mailto:a@example.org%22%20/a%20%22b"]);
+  const eventsLeft = await program.foregroundEventsLeft();
+
+  await desktop.openOtherProgram("Mail");
+  await program.focus();
+  expect(await program.foregroundEventsLeft()).toBe(eventsLeft);
+});
+
 test("the page's sounds play without a gesture", async ({ program }) => {
   const folder = join(TEST_BUILD, "../page/assets");
   const files = await readdir(folder);

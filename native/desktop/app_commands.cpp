@@ -8,6 +8,7 @@
 #include "desktop/taskbar_layout.h"
 #include "desktop/window_commands.h"
 #include "framework/app.h"
+#include "framework/foreground_flag.h"
 #include "update/update_install.h"
 
 namespace tovali {
@@ -54,6 +55,7 @@ void add_file_commands(CommandTable& commands) {
     commands.add_async(
         name, {"fileName", "filePath"},
         [](const Call&, const std::string& file_name, const std::optional<std::string>& path) {
+          foreground_handed_over_flag = true;
           return focus_window_for_file(file_name, path.value_or(""));
         });
   }

@@ -16,7 +16,7 @@ std::string format_diag_fields(const DiagFields& fields) {
   return text;
 }
 
-std::int64_t unix_milliseconds() {
+std::int64_t now_unix_ms() {
   using namespace std::chrono;
   const auto since_epoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
   return std::max<std::int64_t>(0, since_epoch.count());

@@ -25,7 +25,7 @@ using DiagFields = std::vector<DiagField>;
 std::string format_diag_fields(const DiagFields& fields);
 
 /// Whole milliseconds since 1970 by the system clock; 0 when it reads earlier.
-std::int64_t unix_milliseconds();
+std::int64_t now_unix_ms();
 
 /// Adds the line and a line feed to folder/file under LOCALAPPDATA, or else under the temporary
 /// folder. Safe from any thread; every failure is ignored.

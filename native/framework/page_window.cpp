@@ -2,8 +2,8 @@
 
 #include "foundation/console.h"
 #include "framework/bridge/router.h"
+#include "framework/open_address.h"
 #include "platform/files.h"
-#include "platform/opener.h"
 #include "platform/this_process.h"
 
 namespace tovali {
@@ -57,9 +57,9 @@ bool PageWindow::on_navigation_requested(std::string_view url) {
 }
 
 void PageWindow::on_new_window_requested(std::string_view url) {
-  if (is_own_url(url) || !app_.context().access.allows_url(url)) return;
-  app_.start_worker([url = std::string(url)] {
-    const auto opened = platform::open_in_default_program(url);
+  if (is_own_url(url)) return;
+  app_.start_worker([&access = app_.context().access, url = std::string(url)] {
+    const auto opened = open_address(access, url);
     if (!opened) log_line("[opener] could not open a link: {}", opened.error());
   });
 }

@@ -5,6 +5,7 @@
 #include "config/generate_context.h"
 #include "desktop/app_commands.h"
 #include "desktop/window_commands.h"
+#include "framework/foreground_flag.h"
 #include "framework/testing/test_app.h"
 #include "platform/files.h"
 #include "platform/virtual_keys.h"
@@ -25,6 +26,7 @@ class Shell : public testing::Test {
  protected:
   ~Shell() override {
     allow_close_flag = video_modal_escape_watch_flag = update_in_progress_flag = false;
+    foreground_handed_over_flag = false;
   }
 
   platform::WindowListener& window(const char* label) {
@@ -117,6 +119,33 @@ TEST_F(Shell, ForcesTheForegroundOnTheMainWindowsFirstSixEventsOnly) {
   EXPECT_EQ(foreground.take_events(),
             "first_main_focused already_foreground first_main_resized already_foreground "
             "already_foreground already_foreground already_foreground already_foreground");
+}
+
+TEST_F(Shell, StopsForcingTheForegroundOnceItHasSentTheLearnerToAnotherProgram) {
+  struct Case {
+    const char* command;
+    Json args;
+    platform::WindowId front_after;
+  };
+  const Case cases[] = {
+      {"plugin:opener|open_url", {{"url", "file:///refused"}}, FakeForeground::kMain},
+      {"plugin:key-listener|set_system_action_capture_armed",
+       {{"armed", false}},
+       FakeForeground::kMain},
+      {"plugin:key-listener|set_system_action_capture_armed",
+       {{"armed", true}},
+       FakeForeground::kOther},
+      {"plugin:key-listener|start_key_listener", Json::object(), FakeForeground::kOther},
+      {"focus_opened_file", {{"fileName", ""}}, FakeForeground::kOther},
+  };
+  for (const auto& [command, args, front_after] : cases) {
+    foreground_handed_over_flag = false;
+    app.invoke(command, args);
+    foreground.front = FakeForeground::kOther;
+    window("main").on_focus_changed(false);
+    app.system().run_pending();
+    EXPECT_EQ(foreground.front, front_after) << command << args;
+  }
 }
 
 TEST_F(Shell, GatesPluginCommandsByTheCallingWindow) {

@@ -8,7 +8,7 @@ namespace tovali {
 
 void write_update_diag(std::string_view event, const DiagFields& fields) {
   const std::string line =
-      fmt::format("[tovali-update] unix_ms={} pid={} event={}{}", unix_milliseconds(),
+      fmt::format("[tovali-update] unix_ms={} pid={} event={}{}", now_unix_ms(),
                   platform::current_process_id(), event, format_diag_fields(fields));
   log_line("{}", trim(line));
   append_diagnostic_line("TovaliUpdateDiag", "tovali-update.log", line);

@@ -113,13 +113,13 @@ export class Program {
     await expect.poll(() => this.main.evaluate(() => document.hasFocus())).toBe(true);
   }
 
-  /** Call before anything else opens a window, or the program takes the focus back from it. */
+  /**
+   * Call before opening a window that the program did not ask for, or it takes the focus back.
+   * There is no need once it has opened a file or an address or has begun to listen for keys.
+   */
   async useUpForegroundEvents(): Promise<void> {
     const window = `${(await this.mainWindow()).id}`;
-    const remaining = async () => {
-      const run = (await this.foregroundLog()).filter((line) => line.includes(`_pid=${this.pid} `));
-      return FOREGROUND_EVENTS - run.filter((line) => line.includes("reason=window-event")).length;
-    };
+    const remaining = () => this.foregroundEventsLeft();
     const maximize = (how: string) =>
       this.desktop.run("wmctrl", "-ir", window, "-b", `${how},maximized_vert,maximized_horz`);
     for (let left = await remaining(); left > 0; left = await remaining()) {
@@ -127,6 +127,11 @@ export class Program {
       await expect.poll(remaining, { intervals: [20] }).toBeLessThan(left);
     }
     await maximize("add");
+  }
+
+  async foregroundEventsLeft(): Promise<number> {
+    const run = (await this.foregroundLog()).filter((line) => line.includes(`_pid=${this.pid} `));
+    return FOREGROUND_EVENTS - run.filter((line) => line.includes("reason=window-event")).length;
   }
 
   /** The learner switches to a second program, which stays in front. */

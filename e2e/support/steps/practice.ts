@@ -49,7 +49,6 @@ export class PracticeSteps {
     );
     await desktop.installProgram("espeak-ng", 'echo "$(cat)" >>"$HOME/spoken"');
     await program.startAs("learner");
-    await program.useUpForegroundEvents();
     await program.shows("Desk");
     await program.activate("Start course");
     await program.shows("Start chapter");

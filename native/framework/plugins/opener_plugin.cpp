@@ -1,4 +1,6 @@
 #include "framework/app.h"
+#include "framework/foreground_flag.h"
+#include "framework/open_address.h"
 #include "framework/plugins/standard_plugins.h"
 #include "platform/files.h"
 #include "platform/opener.h"
@@ -7,8 +9,7 @@ namespace tovali {
 namespace {
 
 Result<> open_url(const Call& call, const std::string& url) {
-  if (!call.app.context().access.allows_url(url)) return fail("Not allowed to open url {}", url);
-  return platform::open_in_default_program(url);
+  return open_address(call.app.context().access, url);
 }
 
 Result<> open_path(const Call& call, const std::string& text) {
@@ -18,6 +19,7 @@ Result<> open_path(const Call& call, const std::string& text) {
   // The program that would notice a missing file starts only after this command has answered.
   std::error_code ignored;
   if (!std::filesystem::exists(*path, ignored)) return fail("No such file: {}", text);
+  foreground_handed_over_flag = true;
   return platform::open_in_default_program(platform::path_to_utf8(*path));
 }
 

@@ -76,6 +76,7 @@ class Win32WindowSystem final : public WindowSystem {
   }
 
   void run() override {
+    switches_.reset();
     may_run_tasks_ = true;
     run_tasks();
     for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
@@ -107,6 +108,8 @@ class Win32WindowSystem final : public WindowSystem {
 
   ComApartment apartment_;
   UniqueWindow inbox_;
+  /// Kept until the windows exist.
+  std::optional<BrowserSwitches> switches_{std::in_place};
   ComPtr<ICoreWebView2Environment> environment_;
   std::vector<Task> shortcut_handlers_;
   bool may_run_tasks_ = false;

@@ -1,6 +1,7 @@
 #include "shell/foreground/foreground_keeper.h"
 
 #include "framework/app.h"
+#include "framework/foreground_flag.h"
 
 namespace tovali {
 namespace {
@@ -60,7 +61,7 @@ void ForegroundKeeper::on_first_main_resized(App& app) {
 }
 
 void ForegroundKeeper::foreground_on_window_event(App& app) {
-  if (window_events_left_ == 0) return;
+  if (window_events_left_ == 0 || foreground_handed_over_flag) return;
   --window_events_left_;
   if (const auto handle = app.window("main")->native_handle()) {
     force_foreground(*handle, "window-event");

@@ -17,7 +17,8 @@ class ForegroundKeeper {
 
   void on_first_main_focused(App& app, bool focused);
   void on_first_main_resized(App& app);
-  /// Acts on the main window's first few size and focus events, and never again.
+  /// Acts on the main window's first few size and focus events, and never again. It stops sooner
+  /// when the application itself has handed the foreground to another program.
   void foreground_on_window_event(App& app);
 
   void force_foreground(platform::WindowId window, std::string_view reason);

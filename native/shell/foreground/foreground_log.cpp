@@ -81,7 +81,7 @@ void ForegroundLog::write_fg_diag(std::string_view event, const DiagFields& fiel
   const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - started_);
   append_diagnostic_line("TovaliFgDiag", "tovali-fg.log",
                          fmt::format("[tovali-fg] t_ms={} unix_ms={} event={}{}", elapsed.count(),
-                                     unix_milliseconds(), event, format_diag_fields(fields)));
+                                     now_unix_ms(), event, format_diag_fields(fields)));
 }
 
 }  // namespace tovali

@@ -5,6 +5,11 @@
 namespace tovali::platform {
 namespace {
 
+constexpr const char* kSwitchesVariable = "WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS";
+/// Sounds play without a gesture, and both pages keep time while another program covers them.
+constexpr const char* kSwitches =
+    "--autoplay-policy=no-user-gesture-required --disable-background-timer-throttling";
+
 using CreateEnvironment =
     HRESULT WINAPI(PCWSTR runtime_folder, PCWSTR data_folder, void* options,
                    ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*);
@@ -20,37 +25,25 @@ Result<CreateEnvironment*> load_loader() {
   return reinterpret_cast<CreateEnvironment*>(reinterpret_cast<void*>(entry));
 }
 
-/// Passes browser switches to the runtime while it starts. They are withdrawn afterwards, since the
-/// programs that we open for the learner inherit our environment and may host WebView2 too.
-class BrowserSwitches {
- public:
-  explicit BrowserSwitches(const std::string& switches) {
-    set_environment_variable(kVariable, earlier_ ? *earlier_ + " " + switches : switches);
-  }
-  BrowserSwitches(const BrowserSwitches&) = delete;
-  ~BrowserSwitches() {
-    if (earlier_) {
-      set_environment_variable(kVariable, *earlier_);
-    } else {
-      SetEnvironmentVariableA(kVariable, nullptr);
-    }
-  }
-
- private:
-  static constexpr const char* kVariable = "WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS";
-  std::optional<std::string> earlier_ = environment_variable(kVariable);
-};
-
 }  // namespace
+
+BrowserSwitches::BrowserSwitches() : earlier_(environment_variable(kSwitchesVariable)) {
+  set_environment_variable(kSwitchesVariable, earlier_ ? *earlier_ + " " + kSwitches : kSwitches);
+}
+
+BrowserSwitches::~BrowserSwitches() {
+  if (earlier_) {
+    set_environment_variable(kSwitchesVariable, *earlier_);
+  } else {
+    SetEnvironmentVariableA(kSwitchesVariable, nullptr);
+  }
+}
 
 Result<ComPtr<ICoreWebView2Environment>> create_webview2_environment(
     const std::filesystem::path& data_folder) {
   const auto create = load_loader();
   if (!create) return fail(create.error());
 
-  // Sounds play without a gesture, and both pages keep time while another program covers them.
-  const BrowserSwitches switches(
-      "--autoplay-policy=no-user-gesture-required --disable-background-timer-throttling");
   ComPtr<ICoreWebView2Environment> environment;
   const auto created = wait_for([&](auto report) {
     return (*create)(nullptr, data_folder.c_str(), nullptr,
