@@ -60,9 +60,8 @@ Result<> download_file(const std::string& url, std::string_view dest_path, const
   const auto destination = scope.admit(platform::path_from_utf8(dest_path), paths);
   if (!destination) return fail("Download destination is not allowed: {}", dest_path);
 
-  std::error_code error;
-  fs::create_directories(destination->parent_path(), error);
-  if (error) return fail("Failed to create directory: {}", error.message());
+  const auto created = platform::create_folder(destination->parent_path(), true);
+  if (!created) return fail("Failed to create directory: {}", created.error());
 
   const auto response = platform::http_get(url);
   if (!response) return fail("Download request failed: {}", response.error());

@@ -72,8 +72,8 @@ std::optional<std::filesystem::path> PageWindow::download_destination(std::strin
   auto file = platform::path_from_utf8(name).filename();
   if (file.empty() || file == "." || file == "..") file = "download";
 
+  platform::create_folder(*folder, true);
   std::error_code ignored;
-  std::filesystem::create_directories(*folder, ignored);
   auto destination = *folder / file;
   for (int copy = 1; std::filesystem::exists(destination, ignored); ++copy) {
     destination = *folder / file.stem();
