@@ -59,7 +59,7 @@ test("killing the program at random moments of a chapter loses no answer", async
   for (let kill = 0; kill < KILLS; kill++) {
     const before = await answerUntilKilled(program);
     await program.start();
-    await quiz.resume();
+    await quiz.resume({ mayStopAtOverview: true });
     const after = await storedAnswers(program);
     lost += before.filter((id) => !after.includes(id)).length;
   }

@@ -1,4 +1,5 @@
 import { readdir } from "node:fs/promises";
+import type { ChapterExerciseDraft } from "../../web/data/records/learnDraft.ts";
 import { type CourseFixture, shortAnswer } from "../support/courseFixture.ts";
 import { expect, test } from "../support/fixtures.ts";
 import {
@@ -8,6 +9,7 @@ import {
   openCourse,
 } from "../support/steps/catalog.ts";
 import { ExerciseSteps } from "../support/steps/exercises.ts";
+import { storedRows } from "../support/storedRows.ts";
 
 test.describe("the sample course", () => {
   test.beforeEach(async ({ app, page }) => {
@@ -118,7 +120,10 @@ test.describe("Continue Learning", () => {
     await openCourse(page, app, "Short course");
   });
 
-  test("resumes a draft after a restart", async ({ app, page }) => {
+  test("resumes a draft after a crash, which local storage did not survive", async ({
+    app,
+    page,
+  }) => {
     const player = new ExerciseSteps(page, app);
     await expect(page.getByRole("button", { name: "Continue learning" })).toBeHidden();
     await openChapter(page, app, "Quiz");
@@ -126,7 +131,17 @@ test.describe("Continue Learning", () => {
     await player.type("one");
     await player.submitRight();
     await player.expectOnQuestion(2);
+    await expect
+      .poll(async () => {
+        const [draft] = await page.evaluate(
+          storedRows<ChapterExerciseDraft>,
+          "chapterLearnSessions",
+        );
+        return draft?.exerciseOrderIds.indexOf(draft.currentExerciseId ?? "");
+      })
+      .toBe(1);
 
+    await page.addInitScript(() => location.protocol === "http:" && localStorage.clear());
     await app.start();
     await openCourse(page, app, "Short course");
     await app.activate(page.getByRole("button", { name: "Continue learning, shortcut Alt+C" }));

@@ -39,12 +39,20 @@ export class QuizSteps {
     await this.expectFocusOn("Statements (Learn Mode)");
   }
 
-  /** From the dashboard, through Continue Learning. */
-  async resume(): Promise<void> {
+  /**
+   * From the dashboard, through Continue Learning. That stops at the overview when the chapter was
+   * opened after its draft was last saved.
+   */
+  async resume({ mayStopAtOverview = false } = {}): Promise<void> {
     await this.program.shows("Resume course");
     await this.program.activate("Resume course");
     await this.program.shows("Continue learning");
     await this.program.press("Alt+C");
+    if (mayStopAtOverview) {
+      const focused = () => this.program.main.focusedName();
+      await expect.poll(focused, { intervals: [50] }).toMatch(/Overview|Learn Mode/);
+      if ((await focused()).includes("Overview")) await this.program.press("Alt+L");
+    }
     await this.expectFocusOn("Statements (Learn Mode)");
   }
 

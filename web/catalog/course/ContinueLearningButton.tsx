@@ -2,6 +2,7 @@ import { Check, Play } from "lucide-react";
 import { setAutoStartLearnChapter } from "@/data/drafts/autoStartChapter";
 import {
   clearChapterExerciseDraft,
+  fetchStoredLearnDrafts,
   loadChapterExerciseDraft,
 } from "@/data/drafts/chapterExerciseDraft";
 import { setChapterSessionMode, setNextSessionMode } from "@/data/drafts/sessionModes";
@@ -39,7 +40,10 @@ export function ContinueLearningButton(props: ContinueLearningButtonProps) {
   );
   const isOffered = isStarted && !isCourseCompleted && firstChapterId(hierarchy) !== null;
 
-  function continueLearning() {
+  async function continueLearning() {
+    await fetchStoredLearnDrafts(courseId);
+    // The learner may have gone elsewhere meanwhile, or pressed the key twice.
+    if (!machine.getSnapshot().matches("courseSelected")) return;
     const target = continueLearningTarget({
       courseId,
       hierarchy,

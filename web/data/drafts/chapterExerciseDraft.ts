@@ -109,6 +109,18 @@ function fillMirrorFromTable(chapter: OwnedChapter): Promise<void> {
   });
 }
 
+/** After a crash only the table may have a draft. This lets the loads that answer at once find it. */
+export function fetchStoredLearnDrafts(courseId: string): Promise<void> {
+  return inTable(ownChapter(courseId, ""), async (userId) => {
+    for (const { chapterId } of await getLearnSessionsOfCourse(userId, courseId)) {
+      const chapter = { userId, courseId, chapterId };
+      // Brings the mirror's copy into memory, where the newer of the two wins.
+      loadFromMirror(chapter, "learn");
+      await fillMirrorFromTable(chapter);
+    }
+  });
+}
+
 /** The learn draft, with `persistedProgressIds` completed from the recorded progress. */
 export async function loadChapterExerciseDraftForRestore(
   courseId: string,
