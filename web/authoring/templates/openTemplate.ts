@@ -29,7 +29,7 @@ async function isUnchangedTemplateCopy(path: string, bytes: Uint8Array) {
 }
 
 /** The first numbered copy that the creator has not changed, written when it is not there yet. */
-async function prepareWorkingCopy(template: ShippedTemplate, bytes: Uint8Array) {
+async function chooseTemplateWorkingCopy(template: ShippedTemplate, bytes: Uint8Array) {
   if (!(await exists(FOLDER, IN_LOCAL_DATA))) {
     await mkdir(FOLDER, { ...IN_LOCAL_DATA, recursive: true });
   }
@@ -67,7 +67,10 @@ export async function openTemplate(template: ShippedTemplate): Promise<OpenedTem
   if (!answer.ok) {
     throw new Error(`Template not found (${answer.status}). ${template.missingAdvice}`);
   }
-  const copy = await prepareWorkingCopy(template, new Uint8Array(await answer.arrayBuffer()));
+  const copy = await chooseTemplateWorkingCopy(
+    template,
+    new Uint8Array(await answer.arrayBuffer()),
+  );
   await openPath(await joinPath(await resolveDirectory("appLocalData"), FOLDER, copy.fileName));
   return { how: "opened", ...copy };
 }

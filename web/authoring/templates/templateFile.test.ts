@@ -11,9 +11,10 @@ test("runs are joined into lines, without tab stops or deleted text", async () =
     <w:r><w:t>NA</w:t></w:r><w:proofErr/><w:r><w:t>ME:</w:t><w:tab/><w:t xml:space="preserve"/></w:r>
     <w:del><w:r><w:delText>old</w:delText></w:r></w:del>
     <w:ins><w:r><w:t xml:space="preserve">&lt;a &amp;amp; &#098;&#x2019; அ</w:t></w:r></w:ins>
-    </w:p></w:tc></w:tr></w:tbl><w:p><w:r><w:t>Next</w:t></w:r></w:p>`;
+    </w:p></w:tc></w:tr></w:tbl><w:p><w:r><w:t>Next</w:t><w:br w:type="textWrapping"/>
+    <w:t>e</w:t><w:noBreakHyphen/><w:t>mail</w:t></w:r></w:p>`;
   expect(await readTemplateText(packageOf("word/document.xml", markup))).toBe(
-    "NAME:\t<a &amp; b’ அ\nNext\n",
+    "NAME:\t<a &amp; b’ அ\nNext e-mail\n",
   );
 });
 

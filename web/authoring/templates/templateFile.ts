@@ -10,8 +10,12 @@ export const isDocxFile = (file: File) => file.type === DOCX_TYPE || /\.docx$/i.
 /** Word's web edition numbers the main part. */
 const MAIN_PART = /^word\/document\d*\.xml$/;
 
-/** A run's text, a tab character, or the end of a paragraph. Deleted text has another element. */
-const TEXT_PIECE = /<w:t(?:\s[^>]*)?>([^<]*)<\/w:t>|<w:tab\s*\/>|<\/w:p>/g;
+/** A run's text, an element that stands for a character, or the end of a paragraph. */
+const TEXT_PIECE =
+  /<w:t(?:\s[^>]*)?>([^<]*)<\/w:t>|<w:(tab|br|noBreakHyphen)\s*(?:w:type="\w+"\s*)?\/>|<\/w:p>/g;
+
+/** A line break inside a paragraph parts two words of one value. */
+const CHARACTERS: Record<string, string> = { tab: "\t", br: " ", noBreakHyphen: "-" };
 
 const ENTITIES: Record<string, string> = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
 
@@ -27,7 +31,7 @@ async function extractText(file: Blob): Promise<string> {
   if (!markup) throw new Error("The package has no document part");
   const pieces = Array.from(
     strFromU8(markup).matchAll(TEXT_PIECE),
-    ([element, text]) => text ?? (element === "</w:p>" ? "\n" : "\t"),
+    ([, text, element = ""]) => text ?? CHARACTERS[element] ?? "\n",
   );
   return decodeEntities(pieces.join("")).replaceAll("\r", "");
 }

@@ -15,7 +15,7 @@ const HINT_ID = "step2-module-template-hint";
 const ERROR_ID = "step2-module-template-error";
 
 export function ModuleTemplatePanel(host: ModuleTemplateHost) {
-  const { isOpening, isProcessing, error, open, fixTarget, importFile } = useModuleTemplate(host);
+  const { isOpening, isProcessing, error, ...template } = useModuleTemplate(host);
   const chooser = useRef<HTMLInputElement>(null);
   const { control } = useFormContext<ModulesForm>();
   const modules = useWatch({ control, name: "modules" });
@@ -28,7 +28,7 @@ export function ModuleTemplatePanel(host: ModuleTemplateHost) {
           variant="secondary"
           icon={<FileText aria-hidden />}
           busy={isOpening}
-          onClick={open}
+          onClick={template.openModuleTemplate}
         >
           {isOpening ? "Opening..." : "Open Template in Word"}
         </Button>
@@ -40,13 +40,17 @@ export function ModuleTemplatePanel(host: ModuleTemplateHost) {
           aria-label="Upload Filled Template"
           aria-describedby={error ? `${HINT_ID} ${ERROR_ID}` : HINT_ID}
           onClick={() => {
-            fixTarget();
+            template.fixTarget();
             chooser.current?.click();
           }}
         >
           {isProcessing ? "Processing..." : "Upload Filled Template"}
         </Button>
-        <FileChooser ref={chooser} accept={DOCX_ACCEPT} onChoose={importFile} />
+        <FileChooser
+          ref={chooser}
+          accept={DOCX_ACCEPT}
+          onChoose={template.importModuleTemplateFile}
+        />
       </div>
       <FieldHint id={HINT_ID}>
         {templateImportHint(chooseTemplateImportTarget(modules, host.savedIds))}

@@ -49,7 +49,7 @@ export function useModuleTemplate(host: ModuleTemplateHost) {
     announce(`Error: ${message}`);
   }
 
-  async function open() {
+  async function openModuleTemplate() {
     setError(undefined);
     setOpening(true);
     try {
@@ -74,7 +74,7 @@ export function useModuleTemplate(host: ModuleTemplateHost) {
     announce(templateImportSummary(imported, position));
   }
 
-  async function importFile(file: File) {
+  async function importModuleTemplateFile(file: File) {
     const target = pendingTarget.current;
     pendingTarget.current = undefined;
     if (!target) return;
@@ -91,5 +91,12 @@ export function useModuleTemplate(host: ModuleTemplateHost) {
     setProcessing(false);
   }
 
-  return { isOpening, isProcessing, error, open, fixTarget, importFile };
+  return {
+    isOpening,
+    isProcessing,
+    error,
+    openModuleTemplate,
+    fixTarget,
+    importModuleTemplateFile,
+  };
 }
