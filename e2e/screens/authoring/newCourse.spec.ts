@@ -137,18 +137,33 @@ test("saving again after one chapter failed gives exactly three", async ({ app, 
   expect((await storedCourse(server, "Keys")).chapters.map(({ title }) => title)).toEqual(names);
 });
 
-test("a save waits for a running upload", async ({ app, page, server }) => {
+test("an upload outlasts a visit to step 2, and a save waits for it", async ({
+  app,
+  page,
+  server,
+}) => {
   await startNewCourse(app, page, "Keys");
   await saveOneModule(app, page);
   await fillChapter(app, chapterCard(page, 1), "One", "Basics");
   await app.activate(page.getByRole("button", { name: "Add another attachment" }));
+  const upload = page.getByRole("button", { name: "Upload document file" });
+  const hiddenEditor = () => upload.waitFor({ state: "detached" });
+  await page.route("**/presigned-url", (route) => hiddenEditor().then(() => route.abort()));
+  await chooseFile(app, upload, HANDOUT);
+  await app.press("Control+Tab");
+  await app.hears("Error: Upload failed: keys.pdf");
+  await app.press("Control+Shift+Tab");
+
   const isSaving = page.getByRole("button", { name: "Saving chapters and creating course" });
   await page.route("**/presigned-url", async (route) => {
     await isSaving.waitFor();
     await route.continue();
   });
-  await chooseFile(app, page.getByRole("button", { name: "Upload document file" }), HANDOUT);
-  await app.press("Control+Tab");
+  await chooseFile(app, upload, HANDOUT);
+  await app.press("Alt+b");
+  await expectView(page, "Modules");
+  await app.press("Alt+s");
+  await expectView(page, "Chapters");
   await confirmCreation(app, page);
   await expectView(page, "Course Management");
   const [chapter] = (await storedCourse(server, "Keys")).chapters;
@@ -192,4 +207,30 @@ test("going back to change the modules keeps the chapters' draft", async ({
   await expect(field(page, "Sub Module").getByRole("option")).toHaveText([/Select/, "Letters"]);
   const { modules } = await storedCourse(server, "Keys");
   expect(modules.map(({ title }) => title)).toEqual(["Basics", "Letters"]);
+});
+
+test("a module that is removed after a half-failed save does not stay", async ({
+  app,
+  page,
+  server,
+}) => {
+  await startNewCourse(app, page, "Keys");
+  await fillIn(app, page, { "Module Name": "Basics", [DURATION]: "5" });
+  await app.press("Alt+m");
+  await expect(field(moduleCard(page, 2), "Module Name")).toBeFocused();
+  await fillIn(app, moduleCard(page, 2), { "Module Name": "Spare", [DURATION]: "5" });
+  await page.route("**/module", (route) =>
+    route.request().postDataJSON().name === "Basics" ? route.abort() : route.continue(),
+  );
+  await app.press("Alt+s");
+  await app.hears("Failed to fetch");
+  const titles = async () => (await storedCourse(server, "Keys")).modules.map(({ title }) => title);
+  await expect.poll(titles).toEqual(["Spare"]);
+
+  await page.unrouteAll({ behavior: "wait" });
+  await app.press("Alt+Shift+M");
+  await expect(page.getByRole("heading", { name: "Module 1", exact: true })).toBeFocused();
+  await app.press("Alt+s");
+  await expectView(page, "Chapters");
+  expect(await titles()).toEqual(["Basics"]);
 });

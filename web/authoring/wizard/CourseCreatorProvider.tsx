@@ -1,5 +1,5 @@
 import { createContext, type ReactNode, useContext, useMemo, useState } from "react";
-import type { ChaptersForm } from "@/exercise/editor/chaptersForm";
+import type { ChaptersDraft } from "./chapters/chaptersDraft";
 import type { ModuleFormValue } from "./modules/moduleValues";
 import type { WizardCourseData } from "./wizardCourseData";
 import { clampStep, type WizardStep } from "./wizardView";
@@ -16,7 +16,7 @@ interface WizardState {
   /** Raised to ask for a fresh load. */
   courseDataVersion: number;
   /** The unsaved chapters of a new course, kept while the creator is on another step. */
-  step3Draft: ChaptersForm | null;
+  step3Draft: ChaptersDraft | null;
 }
 
 function operationsOn(setState: (next: (state: WizardState) => WizardState) => void) {

@@ -7,23 +7,24 @@ import { SaveButton } from "@/authoring/forms/SaveButton";
 import { useCourseCreator } from "@/authoring/wizard/CourseCreatorProvider";
 import { StepSection } from "@/authoring/wizard/StepSection";
 import { Button } from "@/frame/controls/Button";
-import { type AttachmentUploads, AttachmentUploadsContext } from "./attachmentUploads";
+import { AttachmentUploadsContext } from "./attachmentUploads";
 import { ChapterCards } from "./ChapterCards";
 import { type ChapterMode, chapterStepTexts } from "./chapterMode";
+import type { ChaptersDraft } from "./chaptersDraft";
 import { type ChapterList, chapterCountText } from "./useChapterList";
 import { useChaptersSave } from "./useChaptersSave";
 
 interface ChaptersFormViewProps {
   mode: ChapterMode;
   list: ChapterList;
-  uploads: AttachmentUploads;
+  draft: ChaptersDraft;
 }
 
 /** The chapters step's main view: the cards and the form's actions. */
-export function ChaptersFormView({ mode, list, uploads }: ChaptersFormViewProps) {
+export function ChaptersFormView({ mode, list, draft }: ChaptersFormViewProps) {
   const { handleSubmit } = useFormContext();
   const { goToPreviousStep } = useCourseCreator();
-  const saving = useChaptersSave(mode, list, uploads);
+  const saving = useChaptersSave(mode, list, draft);
   const [isConfirming, setConfirming] = useState(false);
   const saveButton = useRef<HTMLButtonElement>(null);
   const isNewCourse = mode === "newCourse";
@@ -60,7 +61,7 @@ export function ChaptersFormView({ mode, list, uploads }: ChaptersFormViewProps)
         // makes an error go away as soon as its field is filled.
         onSubmit={handleSubmit(submit, submit)}
       >
-        <AttachmentUploadsContext value={uploads}>
+        <AttachmentUploadsContext value={draft.uploads}>
           <ChapterCards list={list} mode={mode} />
         </AttachmentUploadsContext>
         <fieldset aria-label="Form actions" className={layout.actions}>

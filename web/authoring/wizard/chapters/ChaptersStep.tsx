@@ -1,4 +1,3 @@
-import { useState } from "react";
 import { FormProvider } from "react-hook-form";
 import { QuestionsEditor } from "@/authoring/exercises/list/QuestionsEditor";
 import { QuestionSequenceView } from "@/authoring/exercises/sequence/QuestionSequenceView";
@@ -6,7 +5,6 @@ import { StepSequenceView } from "@/authoring/exercises/sequence/StepSequenceVie
 import { useCourseCreator } from "@/authoring/wizard/CourseCreatorProvider";
 import { useWizardAddress } from "@/authoring/wizard/useWizardAddress";
 import { LoadingIndicator } from "@/frame/controls/LoadingIndicator";
-import { attachmentUploads } from "./attachmentUploads";
 import { ChaptersFormView } from "./ChaptersFormView";
 import { chapterModeOf } from "./chapterMode";
 import { useChapterList } from "./useChapterList";
@@ -18,9 +16,8 @@ export function ChaptersStep() {
   const { isEditMode, isLoadingCourse } = useCourseCreator();
   const { query, state } = useWizardAddress();
   const mode = chapterModeOf(isEditMode, query);
-  const { form, newChapter } = useChaptersForm(mode);
+  const { form, draft, newChapter } = useChaptersForm(mode);
   const list = useChapterList(form, newChapter);
-  const [uploads] = useState(() => attachmentUploads(form));
   const questionView = useQuestionView(list.cards.length);
 
   if (mode === "singleChapter" && isLoadingCourse && !state.chapter) {
@@ -28,7 +25,7 @@ export function ChaptersStep() {
   }
   return (
     <FormProvider {...form}>
-      {!questionView && <ChaptersFormView mode={mode} list={list} uploads={uploads} />}
+      {!questionView && <ChaptersFormView mode={mode} list={list} draft={draft} />}
       {questionView?.name === "questionsEditor" && <QuestionsEditor {...questionView} />}
       {questionView?.name === "questionSequence" && <QuestionSequenceView {...questionView} />}
       {questionView?.name === "stepSequence" && <StepSequenceView {...questionView} />}

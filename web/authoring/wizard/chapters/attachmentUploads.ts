@@ -76,6 +76,6 @@ export function attachmentUploads(
   return { upload, finished };
 }
 
-export type AttachmentUploads = ReturnType<typeof attachmentUploads>;
+type AttachmentUploads = ReturnType<typeof attachmentUploads>;
 
 export const AttachmentUploadsContext = createContext<AttachmentUploads | null>(null);

@@ -7,31 +7,8 @@ import { idIn } from "@/authoring/wizard/wizardView";
 import type { ChaptersForm } from "@/exercise/editor/chaptersForm";
 import { announce } from "@/frame/announcer/announce";
 import type { ChapterMode } from "./chapterMode";
+import { newChaptersDraft } from "./chaptersDraft";
 import { blankChapter, toChapterFormValue } from "./chapterValues";
-
-const DRAFT_DELAY_MS = 500;
-
-/** Keeps a new course's chapters in the wizard: after each pause in typing, and on leaving. */
-function useDraftKeeping({ subscribe, getValues }: UseFormReturn<ChaptersForm>, isOn: boolean) {
-  const { setStep3Draft } = useCourseCreator();
-  useEffect(() => {
-    if (!isOn) return;
-    const keep = () => setStep3Draft(structuredClone(getValues()));
-    let timer: number | undefined;
-    const unsubscribe = subscribe({
-      formState: { values: true },
-      callback() {
-        clearTimeout(timer);
-        timer = window.setTimeout(keep, DRAFT_DELAY_MS);
-      },
-    });
-    return () => {
-      unsubscribe();
-      clearTimeout(timer);
-      keep();
-    };
-  }, [isOn, subscribe, getValues, setStep3Draft]);
-}
 
 /** Fills the form with the chapter that the address names, once the course has loaded. */
 function useStoredChapter({ reset }: UseFormReturn<ChaptersForm>, mode: ChapterMode) {
@@ -54,20 +31,18 @@ function useStoredChapter({ reset }: UseFormReturn<ChaptersForm>, mode: ChapterM
 }
 
 export function useChaptersForm(mode: ChapterMode) {
-  const { step3Draft } = useCourseCreator();
+  const { step3Draft, setStep3Draft } = useCourseCreator();
   const { query } = useWizardAddress();
   const newChapter = () => blankChapter(idIn(query, "subModuleId") ?? "");
   const [restored] = useState(step3Draft);
-  const form = useForm<ChaptersForm>({
-    defaultValues: restored ?? { chapters: [newChapter()] },
-    shouldFocusError: false,
-  });
-  useDraftKeeping(form, mode === "newCourse");
+  const [draft] = useState(() => restored ?? newChaptersDraft(newChapter()));
+  const form = useForm({ formControl: draft.formControl, shouldFocusError: false });
   useStoredChapter(form, mode);
 
   useEffect(() => {
     if (restored) announce("Chapter draft restored");
-  }, [restored]);
+    else if (mode === "newCourse") setStep3Draft(draft);
+  }, [restored, mode, draft, setStep3Draft]);
 
-  return { form, newChapter };
+  return { form, draft, newChapter };
 }

@@ -1,4 +1,6 @@
+import { validateExerciseItems } from "@/authoring/exercises/checks/validateExerciseItems";
 import type { ChapterFormValue } from "@/exercise/editor/chaptersForm";
+import { hasQuestionText } from "@/exercise/editor/editorItem";
 
 export const requiredMessages = {
   name: "Chapter name is required",
@@ -32,4 +34,21 @@ export function validateChapters(chapters: ChapterFormValue[], hideSubModule: bo
     }
   }
   return issues;
+}
+
+/**
+ * The questions editor can be left without its check. Most gaps may be filled in later, but a blank
+ * step stalls a learner, and a file that is still uploading would be lost.
+ */
+export function blockingQuestionProblem(chapters: ChapterFormValue[]) {
+  for (const [chapterIndex, { exercises }] of chapters.entries()) {
+    const error = validateExerciseItems(chapterIndex, exercises.items.filter(hasQuestionText)).find(
+      ({ stepIndex, path }) => stepIndex !== undefined || path.includes(".systemPreSteps."),
+    );
+    if (!error) continue;
+    const step = error.stepIndex === undefined ? "" : `, step ${error.stepIndex + 1}`;
+    const place = `Chapter ${chapterIndex + 1}, question ${error.exerciseIndex + 1}${step}`;
+    return { chapterIndex, message: `${place}: ${error.message}` };
+  }
+  return undefined;
 }

@@ -17,7 +17,11 @@ import {
 } from "./moduleSituation";
 import { type ModuleFormValue, toModuleFormValues } from "./moduleValues";
 
-type SaveContext = ModuleStepContext & { courseId: string };
+interface SaveContext extends ModuleStepContext {
+  courseId: string;
+  /** The new modules that earlier attempts have sent. Any of them may be on the server. */
+  sentIds: Set<string>;
+}
 
 /** Sends the form's modules, and gives the wizard's new list and the message of success. */
 type Save = (
@@ -115,5 +119,15 @@ const SAVES: Record<ModuleSituation, Save> = {
   singleModule: saveSingleModule,
 };
 
-export const saveModules: Save = (form, context) =>
-  SAVES[moduleSituationOf(context)](form, context);
+/** Deletes what a half-failed save has left on the server and the creator has removed since. */
+async function withdrawRemoved(form: ModuleFormValue[], { courseId, sentIds }: SaveContext) {
+  const removed = [...sentIds].filter((sentId) => !form.some(({ id }) => id === sentId));
+  await Promise.all(removed.map((id) => deleteIfPresent(courseId, id)));
+}
+
+export const saveModules: Save = async (form, context) => {
+  await withdrawRemoved(form, context);
+  const saved = savedModuleIds(context);
+  for (const { id } of form) if (!saved.has(id)) context.sentIds.add(id);
+  return SAVES[moduleSituationOf(context)](form, context);
+};

@@ -1,3 +1,4 @@
+import { useState } from "react";
 import { useNavigate } from "react-router";
 import { deleteModule } from "@/authoring/api/courseApi";
 import { neighbourId } from "@/authoring/forms/removalFocus";
@@ -23,6 +24,7 @@ export function useModulesSave(context: ModuleStepContext) {
   const wizard = useCourseCreator();
   const navigate = useNavigate();
   const saving = useSaving();
+  const [sentIds] = useState(() => new Set<string>());
 
   const mixesWithChapters = ({ id, subModules }: ModuleFormValue) =>
     subModules.length > 0 && !canHaveSubModules(savedStructureOf(context, id));
@@ -32,7 +34,7 @@ export function useModulesSave(context: ModuleStepContext) {
     if (form.some(mixesWithChapters)) return saving.fail(cannotSaveSubModulesWithChapters);
     saving.run(async () => {
       announce(`Saving ${countOf(form.length, "module")}...`);
-      const { modules, message } = await saveModules(form, { ...context, courseId });
+      const { modules, message } = await saveModules(form, { ...context, courseId, sentIds });
       wizard.setModules(modules);
       announce(message);
       if (!isEditMode) return wizard.goToNextStep();

@@ -1,4 +1,4 @@
-import { use, useState } from "react";
+import { use, useRef, useState } from "react";
 import { useFormContext, useWatch } from "react-hook-form";
 import { FileUploadField, type UploadStatus } from "@/authoring/forms/FileUploadField";
 import { FormRadioGroup } from "@/authoring/forms/FormRadioGroup";
@@ -10,6 +10,7 @@ import {
   AttachmentUploadsContext,
 } from "@/authoring/wizard/chapters/attachmentUploads";
 import type { ChaptersForm } from "@/exercise/editor/chaptersForm";
+import { announce } from "@/frame/announcer/announce";
 import { FieldHint } from "@/frame/forms/FieldHint";
 
 const attachmentTypeOptions = [
@@ -44,15 +45,19 @@ export function AttachmentEditor({ path, idPrefix, number, onRemove }: Attachmen
   });
   const uploads = use(AttachmentUploadsContext);
   const [status, setStatus] = useState<UploadStatus>("idle");
+  const editor = useRef<HTMLDivElement>(null);
 
   async function upload(file: File) {
     setStatus("uploading");
     const outcome = await uploads?.upload(getValues(path), file);
-    if (outcome !== "dropped") setStatus(outcome === "stored" ? "idle" : "error");
+    if (outcome === "dropped") return;
+    setStatus(outcome === "stored" ? "idle" : "error");
+    // The creator has moved on to another tab or step, where no alert would tell them.
+    if (outcome !== "stored" && !editor.current) announce(`Error: Upload failed: ${file.name}`);
   }
 
   return (
-    <div className={layout.inset}>
+    <div ref={editor} className={layout.inset}>
       <div className={layout.spread}>
         <p className={layout.caption}>Attachment {number}</p>
         <RemoveButton aria-label={`Remove attachment ${number}`} onClick={onRemove} />
