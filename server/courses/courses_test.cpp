@@ -43,6 +43,7 @@ TEST_F(CoursesTest, AuthoringRequestsBecomeLearnerRecords) {
   EXPECT_EQ(payload["chapters"][0]["exerciseIds"], Json::array({"e2", "e1"}));
   Json question = payload["exercises"][1];
   EXPECT_EQ(question["options"], Json::array({"No", "Yes"}));
+  EXPECT_EQ(question["answer"], "Yes");
   EXPECT_EQ(question["data"]["score"], 2.5);
   EXPECT_EQ(question["data"]["templateData"]["correct"],
             question["data"]["templateData"]["options"][1]["id"]);
@@ -75,6 +76,10 @@ TEST_F(CoursesTest, OnlyItsAuthorReachesACourseThatIsNotSubmitted) {
       EXPECT_EQ(status(other, request), 403) << request;
       EXPECT_EQ(status("", request), 401) << request;
     }
+  }
+  const std::string learner = sign_in("learner");
+  for (const char* request : {"POST /course", "GET /course/my-courses", "GET /course/reviews"}) {
+    EXPECT_EQ(status(learner, request, {{"courseName", "Mine"}}), 403) << request;
   }
 }
 

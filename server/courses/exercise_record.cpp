@@ -1,5 +1,6 @@
 #include "server/courses/exercise_record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -45,6 +46,19 @@ Json choices(const Json& exercise, bool allows_several) {
           {"correct", correct.empty() ? Json(text_member(exercise, "correctAnswer")) : correct[0]}};
 }
 
+/// The authors' summary cards read the options and the answer as texts, from the record's top.
+void add_summary(const Json& fields, Json& record) {
+  const Json& correct = fields["correct"];
+  std::string answer = text_member(fields, "answer");
+  for (const Json& option : list_member(fields, "options")) {
+    record["options"].push_back(option["text"]);
+    // Iterating over a single id gives that id.
+    if (std::find(correct.begin(), correct.end(), option["id"]) == correct.end()) continue;
+    answer += (answer.empty() ? "" : ", ") + text_member(option, "text");
+  }
+  record["answer"] = answer;
+}
+
 Outcome<void> fill_conceptual(const Json& exercise, Json& record) {
   static const std::map<std::string, std::string> templates = {{"mcq_single", "mcq-single"},
                                                                {"mcq_multiple", "mcq-multiple"},
@@ -63,11 +77,7 @@ Outcome<void> fill_conceptual(const Json& exercise, Json& record) {
   } else {
     fields = choices(exercise, type == "mcq_multiple");
   }
-  // The authors' summary cards read these two from the top of the record.
-  copy_members(fields, record, {"answer"});
-  for (const Json& option : list_member(fields, "options")) {
-    record["options"].push_back(option["text"]);
-  }
+  add_summary(fields, record);
   record["data"]["template"] = templates.at(type);
   record["data"]["templateData"] = std::move(fields);
   return {};
