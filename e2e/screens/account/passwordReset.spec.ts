@@ -58,13 +58,14 @@ test("a password is reset, first with a wrong code", async ({ app, page, server 
   expect(app.logged.join("\n")).not.toMatch(new RegExp(`${NEW_PASSWORD}|\\b${code}\\b`));
 });
 
-test("a code that cannot be sent, or sent again, is reported", async ({ app, page, server }) => {
+test("each refusal is reported, and keeps what was typed", async ({ app, page, server }) => {
   const alert = page.getByRole("main").getByRole("alert");
   await page.clock.install();
   await app.start("/forgot-password");
   await app.typeInto(field(page, "Phone Number"), "9000000000");
   await app.press("Enter");
   await app.hears("No account has this email or phone number");
+  await expect(field(page, "Phone Number")).toHaveValue("9000000000");
 
   await askForCodeByEmail(app, page);
   await expect(firstDigit(page)).toBeFocused();
@@ -75,6 +76,13 @@ test("a code that cannot be sent, or sent again, is reported", async ({ app, pag
   await expect(alert).toHaveText("Failed to fetch");
   await expect(button(page, "Resend verification code")).toBeEnabled();
 
+  await enterCode(app, page, "123456");
+  await setPassword(app, page);
+  await expect(field(page, "New Password")).toBeFocused();
+  await expect(field(page, "Confirm Password")).toHaveValue(NEW_PASSWORD);
+
+  await app.activate(button(page, "Go back"));
+  await expect(firstDigit(page)).toBeFocused();
   await app.activate(button(page, "Go back"));
   await expect(radio(page, "Email")).toBeFocused();
   await expect(alert).toBeHidden();

@@ -1,4 +1,4 @@
-import { type RefObject, useEffect, useId, useMemo } from "react";
+import { type RefObject, useEffect, useId } from "react";
 import shared from "@/account/account.module.css";
 import { type ContactMethod, contactProblem } from "@/account/contact";
 import { AuthLayout } from "@/frame/auth-layout/AuthLayout";
@@ -16,32 +16,31 @@ interface MethodStepProps {
   chosenRef: RefObject<HTMLInputElement | null>;
 }
 
-function useContactField(method: ContactMethod): FieldSpec[] {
+function useContactField(method: ContactMethod, value: string | undefined): FieldSpec[] {
   const t = useResetTexts();
-  return useMemo(() => {
-    const isPhone = method === "phone";
-    function check(text: string) {
-      const problem = text.trim() ? contactProblem(text, method) : "required";
-      return problem && t(`validation.${problem}`);
-    }
-    return [
-      {
-        name: "emailOrPhone",
-        type: isPhone ? "tel" : "email",
-        label: t(isPhone ? "phoneNumberLabel" : "emailOption"),
-        placeholder: t(isPhone ? "phoneNumberPlaceholder" : "emailPlaceholder"),
-        autocomplete: isPhone ? "tel" : "email",
-        required: true,
-        validator: { fn: check },
-      },
-    ];
-  }, [method, t]);
+  const isPhone = method === "phone";
+  function check(text: string) {
+    const problem = text.trim() ? contactProblem(text, method) : "required";
+    return problem && t(`validation.${problem}`);
+  }
+  return [
+    {
+      name: "emailOrPhone",
+      type: isPhone ? "tel" : "email",
+      label: t(isPhone ? "phoneNumberLabel" : "emailOption"),
+      placeholder: t(isPhone ? "phoneNumberPlaceholder" : "emailPlaceholder"),
+      autocomplete: isPhone ? "tel" : "email",
+      required: true,
+      validator: { fn: check },
+      value,
+    },
+  ];
 }
 
 export function MethodStep({ flow, chosenRef }: MethodStepProps) {
   const t = useResetTexts();
   const { verificationMethod } = flow;
-  const fields = useContactField(verificationMethod);
+  const fields = useContactField(verificationMethod, flow.typed.emailOrPhone);
   const questionId = useId();
   const recommendationId = useId();
   // On a return to this step, whatever had the focus has gone with the step before.
@@ -76,6 +75,7 @@ export function MethodStep({ flow, chosenRef }: MethodStepProps) {
           key={verificationMethod}
           fields={fields}
           submitLabel={t("sendCodeButton")}
+          onChange={flow.setTyped}
           onSubmit={flow.handleMethodSubmit}
         />
       </div>

@@ -1,4 +1,4 @@
-import { useMemo, useRef } from "react";
+import { useRef } from "react";
 import { AuthLayout } from "@/frame/auth-layout/AuthLayout";
 import { useEntryFocus } from "@/frame/focus/useEntryFocus";
 import { isValidPassword } from "@/frame/forms/accountRules";
@@ -10,40 +10,40 @@ import { useResetTexts } from "./useResetTexts";
 
 const NOTE_ID = "new-password-note";
 
-function usePasswordFields(): FieldSpec[] {
+function usePasswordFields(typed: FormValues): FieldSpec[] {
   const t = useResetTexts();
-  return useMemo(() => {
-    const input = { type: "password", autocomplete: "new-password", required: true };
-    function checkPassword(text: string) {
-      if (!isValidPassword(text)) return t("validation.passwordMinLength");
-    }
-    function checkConfirmation(text: string, { password }: FormValues) {
-      if (!text.trim()) return t("validation.passwordConfirmRequired");
-      if (text !== password) return t("validation.passwordMismatch");
-    }
-    return [
-      {
-        ...input,
-        name: "password",
-        label: t("newPasswordLabel"),
-        placeholder: t("newPasswordPlaceholder"),
-        describedBy: NOTE_ID,
-        validator: { fn: checkPassword },
-      },
-      {
-        ...input,
-        name: "confirmPassword",
-        label: t("confirmPasswordLabel"),
-        placeholder: t("confirmPasswordPlaceholder"),
-        validator: { fn: checkConfirmation },
-      },
-    ];
-  }, [t]);
+  const input = { type: "password", autocomplete: "new-password", required: true };
+  function checkPassword(text: string) {
+    if (!isValidPassword(text)) return t("validation.passwordMinLength");
+  }
+  function checkConfirmation(text: string, { password }: FormValues) {
+    if (!text.trim()) return t("validation.passwordConfirmRequired");
+    if (text !== password) return t("validation.passwordMismatch");
+  }
+  return [
+    {
+      ...input,
+      name: "password",
+      label: t("newPasswordLabel"),
+      placeholder: t("newPasswordPlaceholder"),
+      describedBy: NOTE_ID,
+      validator: { fn: checkPassword },
+      value: typed.password,
+    },
+    {
+      ...input,
+      name: "confirmPassword",
+      label: t("confirmPasswordLabel"),
+      placeholder: t("confirmPasswordPlaceholder"),
+      validator: { fn: checkConfirmation },
+      value: typed.confirmPassword,
+    },
+  ];
 }
 
 export function NewPasswordStep({ flow }: { flow: ForgotPasswordFlow }) {
   const t = useResetTexts();
-  const fields = usePasswordFields();
+  const fields = usePasswordFields(flow.typed);
   const passwordRef = useRef<HTMLElement>(null);
   useEntryFocus(true, t("setNewPassword"), passwordRef);
 
@@ -60,6 +60,7 @@ export function NewPasswordStep({ flow }: { flow: ForgotPasswordFlow }) {
           index === 0 && <FieldHint id={NOTE_ID}>{t("passwordMinLengthNote")}</FieldHint>
         }
         submitLabel={t("changePasswordButton")}
+        onChange={flow.setTyped}
         onSubmit={flow.handleNewPasswordSubmit}
       />
     </AuthLayout>

@@ -26,6 +26,8 @@ export function useForgotPasswordFlow() {
   const [verificationMethod, setMethod] = useState<ContactMethod>("phone");
   const [emailOrPhone, setEmailOrPhone] = useState("");
   const [code, setCode] = useState("");
+  // A step's form is away while its request runs, and a refusal brings it back as it was.
+  const [typed, setTyped] = useState<FormValues>({});
   const { otpState, sendOTP, setError, restartCountdown } = useOtpFlow("resetPassword", {
     onFailure: (message) => announce(message, "assertive"),
   });
@@ -37,6 +39,7 @@ export function useForgotPasswordFlow() {
 
   function askForCodeAgain(error = "") {
     setCode("");
+    setTyped({});
     setError(error);
     restartCountdown();
     setStep("verificationCode");
@@ -46,12 +49,15 @@ export function useForgotPasswordFlow() {
     step,
     verificationMethod,
     emailOrPhone,
+    typed,
+    setTyped,
     resendTimer: otpState.resendTimer,
     /** Of the last code request or of a refused code; the method step and the code step show it. */
     error: otpState.error,
 
     setVerificationMethod(method: ContactMethod) {
       setMethod(method);
+      setTyped({});
       setError("");
     },
 
@@ -59,8 +65,10 @@ export function useForgotPasswordFlow() {
       setEmailOrPhone(contact);
       setStep("sendingOTP");
       const isSent = await sendOTP(contact);
-      if (isSent) reportCodeSent(verificationMethod);
-      setStep(isSent ? "verificationCode" : "selectMethod");
+      if (!isSent) return setStep("selectMethod");
+      reportCodeSent(verificationMethod);
+      setTyped({});
+      setStep("verificationCode");
     },
 
     handleOTPSubmit(entered: string) {
