@@ -90,6 +90,9 @@ test("settings outlast an unusable voice and a restart without voices", async ({
   await expect(voice).toHaveText("Indian");
   await app.activate(voice, "ArrowUp");
   await app.hears("Plain selected");
+  await app.activate(spelling.button("Save settings"));
+  await app.hears("Settings saved");
+  await app.press("Shift+Tab", "Shift+Tab");
   await app.press("Alt+ArrowDown");
   await expect(page.getByRole("option", { name: "Plain (en-GB)" })).toBeFocused();
   await app.expectAccessible("spelling-settings");

@@ -61,6 +61,9 @@ test("a learner who skipped comes back to it, by Back or from a topic", async ({
   await expect(spelling.button("topic Level one")).toBeFocused();
   await app.press("Alt+e");
   await expect(spelling.button("Start Test")).toBeVisible();
+  await app.press("Alt+o");
+  await app.activate(spelling.button("Go to Learn Spellings Dashboard"));
+  await expect(spelling.content).toBeFocused();
   await app.press("Alt+b");
   await expect(courseCard(page, "Computer Basics")).toBeVisible();
 });

@@ -38,7 +38,9 @@ test("a perfect test raises the level and a poor one lowers it, once each", asyn
 
   // A test that is left is taken up again from Recent, with its answers kept.
   await spelling.startChapter(2);
-  await spelling.answerAll(1, 1, [1]);
+  await spelling.answer(await spelling.atQuestion(1), false);
+  // Neither way out may drop an answer whose feedback is still open.
+  await app.press("Alt+h", "Alt+b", "Alt+ArrowRight");
   await spelling.atQuestion(2);
   await app.press("Alt+h");
   await expect(spelling.button("module Education status is Incomplete")).toBeVisible();

@@ -36,6 +36,6 @@ export function ExerciseTopBar() {
 export function TemplateCourseTopBar() {
   const { context: course } = useCourseState();
   const goBack = () => goUpOneLevel(course);
-  useBackShortcut(goBack);
+  useBackShortcut(goBack, { pausedByDialog: true });
   return <BackBar texts={TO_CHAPTER} onBack={goBack} />;
 }

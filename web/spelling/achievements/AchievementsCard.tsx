@@ -1,8 +1,8 @@
-import { Trophy } from "lucide-react";
 import { Button } from "@/frame/controls/Button";
 import { Card } from "@/frame/controls/Card";
 import { useScoreSummary } from "@/player/results/figures/useScoreSummary";
 import layout from "@/spelling/controls/layout.module.css";
+import trophy from "@/spelling/pictures/trophy.svg";
 
 export function AchievementsCard({ onOpen }: { onOpen: () => void }) {
   const score = useScoreSummary({ getForCourse: true, progressMode: "test" })?.score ?? 0;
@@ -10,7 +10,7 @@ export function AchievementsCard({ onOpen }: { onOpen: () => void }) {
     <Card className={layout.stack}>
       <h3>Achievements</h3>
       <div className={layout.row}>
-        <Trophy aria-hidden className={layout.picture} />
+        <img src={trophy} alt="" className={layout.picture} />
         <Button
           variant="secondary"
           aria-haspopup="dialog"

@@ -1,4 +1,3 @@
-import { Medal } from "lucide-react";
 import { Tab, TabList, TabPanel, Tabs } from "react-aria-components";
 import type { ModuleRecord } from "@/data/records/course";
 import type { ProgressStats } from "@/data/records/progress";
@@ -9,10 +8,15 @@ import { SpellingDialog } from "@/spelling/controls/SpellingDialog";
 import { Spoken } from "@/spelling/controls/Spoken";
 import { reachableModules, useModulesWithStats } from "@/spelling/learner/useModulesWithStats";
 import { useSpellingLearner } from "@/spelling/learner/useSpellingLearner";
+import bronze from "@/spelling/pictures/badge-bronze.svg";
+import gold from "@/spelling/pictures/badge-gold.svg";
+import silver from "@/spelling/pictures/badge-silver.svg";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 import { visibleCourseModuleIds } from "@/state/course/templateCourse";
 import styles from "./AchievementsDetails.module.css";
 import { earnedBadges } from "./badges";
+
+const MEDALS: Record<string, string> = { Gold: gold, Silver: silver };
 
 interface ListProps {
   /** The modules to start from. */
@@ -60,12 +64,7 @@ function BadgeList({ ids, modules, stats }: ListProps) {
     <ul className={layout.cards}>
       {badges.map(({ module, badge }) => (
         <Card as="li" key={module.id} className={layout.row}>
-          <Medal
-            role="img"
-            aria-label={`${badge} Badge`}
-            data-badge={badge}
-            className={styles.medal}
-          />
+          <img src={MEDALS[badge] ?? bronze} alt={`${badge} Badge`} className={layout.picture} />
           {module.title}
         </Card>
       ))}

@@ -1,4 +1,3 @@
-import { Compass } from "lucide-react";
 import { getModuleById } from "@/data/courses/courseQueries";
 import { SELF_EVALUATION_MODULE_ID } from "@/data/records/course";
 import { Button } from "@/frame/controls/Button";
@@ -7,6 +6,7 @@ import { focusContentRegion } from "@/spelling/controls/arrivalFocus";
 import layout from "@/spelling/controls/layout.module.css";
 import { useSpellingKeys } from "@/spelling/controls/useSpellingKeys";
 import { useSpellingLearner } from "@/spelling/learner/useSpellingLearner";
+import signpost from "@/spelling/pictures/signpost.svg";
 import { useSpellingToolCourseWorkflow } from "@/spelling/workflow/workflowContext";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 
@@ -36,7 +36,7 @@ export function SelfEvaluationWelcome() {
 
   return (
     <Card className={layout.notice}>
-      <Compass aria-hidden className={layout.picture} />
+      <img src={signpost} alt="" className={layout.picture} />
       <h2>Welcome to Your Learning Journey</h2>
       <p>
         Let's take a quick self-evaluation test to customize your experience. This will help us

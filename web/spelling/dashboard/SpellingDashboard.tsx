@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { SELF_EVALUATION_MODULE_ID } from "@/data/records/course";
 import { focusAfterPaint } from "@/frame/focus/moveFocus";
 import { AchievementsDetails } from "@/spelling/achievements/AchievementsDetails";
+import { focusContentRegion } from "@/spelling/controls/arrivalFocus";
 import { useSpellingKeys } from "@/spelling/controls/useSpellingKeys";
 import type { SubViewName } from "@/spelling/learner/spellingData";
 import { SpellingSettingsPanel } from "@/spelling/settings/SpellingSettingsPanel";
@@ -71,6 +72,12 @@ function LevelScreen() {
     workflow.returnToSelfEvaluation();
   }
 
+  function closeSubView() {
+    show(null);
+    // The other views place the focus themselves as they appear.
+    if (workflow.showsWelcome) focusContentRegion();
+  }
+
   function closeSettings() {
     setOverlay(null);
     focusAfterPaint(settingsButton.current);
@@ -85,7 +92,7 @@ function LevelScreen() {
   const SubView = subView && SUB_VIEWS[subView];
   return (
     <>
-      {SubView && <SubView onClose={() => show(null)} />}
+      {SubView && <SubView onClose={closeSubView} />}
       {view === "welcome" && <SelfEvaluationWelcome />}
       {view === "getReady" && <GetReadyPage />}
       {view === "chapters" && <SpellingChapterList />}

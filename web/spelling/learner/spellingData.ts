@@ -39,8 +39,8 @@ export function spellingDataOf(user: UserRecord | null | undefined): SpellingCou
   return courseCustomData(user, SPELLING_COURSE_ID);
 }
 
-/** Merges the changes in. Settles when screens can read them, or storing them has failed. */
+/** Merges the changes in. Once that has ended, well or not, gives the data that screens now read. */
 export async function storeSpellingData(userActor: UserActor, changes: SpellingCourseData) {
   userActor.send({ type: "ADD_CUSTOM_DATA", courseId: SPELLING_COURSE_ID, data: { ...changes } });
-  await whenUserIdle(userActor);
+  return spellingDataOf((await whenUserIdle(userActor)).context.user);
 }

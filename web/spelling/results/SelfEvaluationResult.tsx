@@ -1,4 +1,3 @@
-import { Sprout, TreeDeciduous, Trophy } from "lucide-react";
 import { useEffect } from "react";
 import { clearAutoStartLearnChapter } from "@/data/drafts/autoStartChapter";
 import { Button } from "@/frame/controls/Button";
@@ -9,13 +8,16 @@ import layout from "@/spelling/controls/layout.module.css";
 import { useSpellingKeys } from "@/spelling/controls/useSpellingKeys";
 import type { SpellingLevel } from "@/spelling/learner/spellingData";
 import { useSpellingLearner } from "@/spelling/learner/useSpellingLearner";
+import fruitTree from "@/spelling/pictures/level-advance.svg";
+import seedling from "@/spelling/pictures/level-beginner.svg";
+import youngTree from "@/spelling/pictures/level-intermediate.svg";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 import { countedScore } from "./finishedChapter";
 import { placementLevel } from "./levelRules";
 import styles from "./results.module.css";
 import { useResult } from "./useResult";
 
-const PICTURES = { Beginner: Sprout, Intermediate: TreeDeciduous, Advance: Trophy };
+const PICTURES = { Beginner: seedling, Intermediate: youngTree, Advance: fruitTree };
 
 export function SelfEvaluationResult() {
   const result = useResult(countedScore);
@@ -36,10 +38,9 @@ function Placement({ level }: { level: SpellingLevel }) {
   }
   useSpellingKeys([{ key: "h", handler: backToSpellingCourse }]);
 
-  const Picture = PICTURES[level];
   return (
     <Card className={layout.notice}>
-      <Picture aria-hidden className={layout.picture} />
+      <img src={PICTURES[level]} alt="" className={layout.picture} />
       <h1>Congratulations!</h1>
       <p>You've just completed the initial evaluation.</p>
       <p>

@@ -1,4 +1,3 @@
-import { CircleCheck } from "lucide-react";
 import { useEffect, useId, useRef } from "react";
 import resultSound from "@/assets/sounds/Result_screen.mp3";
 import { Button } from "@/frame/controls/Button";
@@ -7,6 +6,7 @@ import type { SpellingResultViewProps } from "@/player/results/history/SavedSpel
 import { playSound } from "@/practice/sounds/soundPlayer";
 import { focusOnArrival } from "@/spelling/controls/arrivalFocus";
 import layout from "@/spelling/controls/layout.module.css";
+import tick from "@/spelling/pictures/tick.svg";
 import { IncorrectAnswers } from "./IncorrectAnswers";
 import styles from "./results.module.css";
 import { ScoreRing } from "./ScoreRing";
@@ -51,7 +51,7 @@ export function SpellingResultView(props: SpellingResultViewProps & ResultAction
           {mode === "test" ? (
             <ScoreRing {...presentation} />
           ) : (
-            <CircleCheck aria-hidden className={styles.tick} />
+            <img src={tick} alt="" className={styles.tick} />
           )}
         </Card>
       </section>

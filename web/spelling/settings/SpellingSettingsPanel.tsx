@@ -39,6 +39,10 @@ export function SpellingSettingsPanel({ onClose }: { onClose: () => void }) {
     say(step.message);
   };
 
+  async function saveAndReport() {
+    say((await save()) ? "Settings saved" : "Settings could not be saved");
+  }
+
   function reset() {
     change({ ...DEFAULT_SETTINGS, selectedVoice: defaultSpellingVoice(voices, voices) });
     say("Settings reset");
@@ -77,10 +81,7 @@ export function SpellingSettingsPanel({ onClose }: { onClose: () => void }) {
           >
             Preview
           </Button>
-          <Button
-            aria-label="Save settings"
-            onClick={() => save().then(() => say("Settings saved"))}
-          >
+          <Button aria-label="Save settings" onClick={saveAndReport}>
             Save
           </Button>
           <Button variant="secondary" aria-label="Reset settings" onClick={reset}>

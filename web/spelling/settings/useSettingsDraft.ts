@@ -13,10 +13,12 @@ export function useSettingsDraft() {
   const values = { ...saved, ...changes };
   useTextSize(values.currentFontSize);
 
-  async function save() {
-    await store({ settings: values });
+  async function save(): Promise<boolean> {
+    const { settings } = await store({ settings: values });
+    if (JSON.stringify(settings) !== JSON.stringify(values)) return false;
     // From here on the saved values show, unless the learner has gone on changing them.
     setChanges((latest) => (latest === changes ? {} : latest));
+    return true;
   }
 
   const onLeave = useEffectEvent(() => {

@@ -21,6 +21,7 @@ export function useDashboardShortcut(confirmBeforeLeave = (leave: () => void) =>
     if (!isInSelfEvaluationFlow(course.getSnapshot().context)) confirmBeforeLeave(leave);
   }
 
-  useSpellingKeys([{ key: "h", handler: goToDashboard }]);
+  // A test's answer is recorded only as its feedback is closed.
+  useSpellingKeys([{ key: "h", pausedByDialog: true, handler: goToDashboard }]);
   return goToDashboard;
 }

@@ -16,14 +16,16 @@ export function useSelfEvaluationChoice() {
   const { user, progress, store } = useSpellingLearner();
   const courseId = courseState.context.currentCourse?.id;
   const [sessionSkipped, setSessionSkipped] = useState(false);
-  const [returning, setReturning] = useState(() => sessionStore.read(RETURN_KEY) === courseId);
+  const [returningToSelfEvaluation, setReturning] = useState(
+    () => sessionStore.read(RETURN_KEY) === courseId,
+  );
   const status = useMemo(() => selfEvaluationStatusOf(user, progress?.actions), [user, progress]);
 
   useEffect(() => {
-    if (status !== "pending" || !returning) return;
+    if (status !== "pending" || !returningToSelfEvaluation) return;
     sessionStore.remove(RETURN_KEY);
     setReturning(false);
-  }, [status, returning]);
+  }, [status, returningToSelfEvaluation]);
 
   function markSessionSkipped() {
     logWorkflow("markSessionSkipped");
@@ -51,7 +53,12 @@ export function useSelfEvaluationChoice() {
   const atRoot = isAtCourseRoot(courseState);
   return {
     status,
-    showsWelcome: shouldShowSelfEvaluationWelcome(status, atRoot, sessionSkipped, returning),
+    showsWelcome: shouldShowSelfEvaluationWelcome(
+      status,
+      atRoot,
+      sessionSkipped,
+      returningToSelfEvaluation,
+    ),
     wasSkipped: status === "skipped" || (status === "pending" && sessionSkipped),
     markSessionSkipped,
     returnToSelfEvaluation,

@@ -1,7 +1,7 @@
-import { Volume2 } from "lucide-react";
 import { IconButton } from "@/frame/controls/IconButton";
 import { useSpellingKeys } from "@/spelling/controls/useSpellingKeys";
 import { useSpellingLearner } from "@/spelling/learner/useSpellingLearner";
+import speaker from "@/spelling/pictures/speaker.svg";
 import { speak } from "@/spelling/settings/speech";
 import styles from "./QuestionFrame.module.css";
 
@@ -28,10 +28,10 @@ export function ListenButton({
     <div className={styles.listen}>
       <span aria-hidden>Listen</span>
       <IconButton
-        icon={<Volume2 />}
+        icon={<img src={speaker} alt="" />}
         label={`Listen to ${type}, press Alt+A to play or pause.`}
-        size="lg"
-        variant="outlined"
+        size="xs"
+        variant="ghost"
         onClick={listen}
       />
     </div>

@@ -49,8 +49,8 @@ export function QuestionFrame(props: QuestionFrameProps) {
   }, [course]);
   useDashboardShortcut(learn?.confirmBeforeLeave);
   useSpellingKeys([
-    { key: "s", handler: question.submit },
-    { key: "i", enabled: !feedback && Boolean(onFocusAnswer), handler: () => onFocusAnswer?.() },
+    { key: "s", pausedByDialog: true, handler: question.submit },
+    { key: "i", pausedByDialog: true, handler: () => onFocusAnswer?.() },
   ]);
 
   function tryAgain() {

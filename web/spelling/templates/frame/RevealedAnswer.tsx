@@ -11,7 +11,7 @@ export function RevealedAnswer({
   question: SpellingQuestion;
   isChoice?: boolean;
 }) {
-  if (!question.feedback?.revealsAnswer) return null;
+  if (!question.feedback?.showAnswerDetails) return null;
   const given = isChoice ? question.answer : question.answer.toUpperCase();
   const correct = acceptedAnswers(question.exercise).join(",");
   return (

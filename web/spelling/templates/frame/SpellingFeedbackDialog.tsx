@@ -1,9 +1,10 @@
-import { CircleCheck, CircleX } from "lucide-react";
 import { type ReactNode, useId } from "react";
 import { Button } from "@/frame/controls/Button";
 import { Dialog } from "@/frame/dialog/Dialog";
 import layout from "@/spelling/controls/layout.module.css";
 import { useSpellingKeys } from "@/spelling/controls/useSpellingKeys";
+import cross from "@/spelling/pictures/cross.svg";
+import tick from "@/spelling/pictures/tick.svg";
 import styles from "./QuestionFrame.module.css";
 import type { Feedback } from "./useSpellingQuestion";
 
@@ -40,7 +41,7 @@ export function SpellingFeedbackDialog({
       titleId={`${id}-title`}
       title={
         <span className={styles.verdict} data-wrong={verdict === "wrong"}>
-          {verdict === "wrong" ? <CircleX aria-hidden /> : <CircleCheck aria-hidden />}
+          <img src={verdict === "wrong" ? cross : tick} alt="" />
           {entry.title}
         </span>
       }

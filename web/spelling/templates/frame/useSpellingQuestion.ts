@@ -35,7 +35,7 @@ export interface Feedback {
   entry: SpellingFeedback;
   verdict: Verdict;
   action: "Continue" | "Try Again";
-  revealsAnswer: boolean;
+  showAnswerDetails: boolean;
 }
 
 /** The answer that settles the exercise already: a right one in learn mode, any in a test. */
@@ -87,7 +87,7 @@ export function useSpellingQuestion(exercise: ExerciseRecord, rules: QuestionRul
       entry: feedbackEntry(texts, isCorrect, attempts),
       verdict,
       action: isCorrect || mode === "test" ? "Continue" : "Try Again",
-      revealsAnswer: !isCorrect && (status?.showAnswer ?? attempts >= MAX_ATTEMPTS),
+      showAnswerDetails: !isCorrect && (status?.showAnswer ?? attempts >= MAX_ATTEMPTS),
     });
   }
 
