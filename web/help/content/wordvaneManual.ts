@@ -41,9 +41,9 @@ export const wordvaneTopics: HelpTopic[] = [
       "You will meet three families of questions:",
     ],
     changes: [
-      "Listen and type: a word, a word whose letters are jumbled, or a whole sentence.",
+      "Listen and type: a word that you hear, or one whose letters are jumbled.",
       "Fill in: the missing vowels or the missing consonants, one letter in each box.",
-      "Choose: the right spelling among several, or the word that fits a definition.",
+      "Choose: the right spelling among several.",
     ],
   },
   {
