@@ -25,5 +25,7 @@ export function focusOnArrival(find: () => HTMLElement | null | undefined, delay
 }
 
 export function focusContentRegion(): () => void {
+  // The region outlives the course's views, and would keep the last one's scroll position.
+  document.getElementById(CONTENT_ID)?.scrollTo({ top: 0 });
   return focusOnArrival(() => document.getElementById(CONTENT_ID));
 }
