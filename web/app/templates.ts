@@ -18,6 +18,10 @@ const TextAnswer = afterSignIn(
   () => import("@/player/widgets/TextAnswerExerciseTemplate"),
   "TextAnswerExerciseTemplate",
 );
+const DynamicAnswer = afterSignIn(
+  () => import("@/player/widgets/TextAnswerExerciseTemplate"),
+  "DynamicAnswerExerciseTemplate",
+);
 
 export const templates: TemplateTable = {
   answerWidgets: {
@@ -25,7 +29,7 @@ export const templates: TemplateTable = {
     "true-false": SingleChoice,
     "mcq-multiple": MultipleChoice,
     "text-answer": TextAnswer,
-    "dynamic-answer": TextAnswer,
+    "dynamic-answer": DynamicAnswer,
     "system-action": SystemAction,
   },
 

@@ -1,3 +1,4 @@
+import { formatDynamicValue } from "@/exercise/answers/answerDisplay";
 import type { Question } from "@/player/question/questionState";
 import { MAX_ATTEMPTS } from "@/state/session/exerciseStatus";
 import type { MarkedAnswer } from "./markAction";
@@ -22,8 +23,9 @@ export function outcomeMessage(question: Question, marked: MarkedAnswer): string
   }
   const verdict = marked.isCorrect ? "Correct." : "No attempts remaining.";
   if (isProbed) {
-    const { expectedAnswer } = marked;
-    return sentences(verdict, expectedAnswer != null && `The answer is ${expectedAnswer}.`);
+    // Read as it is shown: a list with its commas, a position by its row and column.
+    const expected = formatDynamicValue(marked.expectedAnswer);
+    return sentences(verdict, expected !== "" && `The answer is ${expected}.`);
   }
   const namesAnswer = marked.isCorrect && formattedCorrectAnswer;
   return sentences(

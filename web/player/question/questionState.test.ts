@@ -62,3 +62,12 @@ it.each([
     spoken,
   );
 });
+
+it.each([
+  [["Recycle Bin", "Notes"], "Correct. The answer is Recycle Bin, Notes."],
+  [{ row: 2, column: 3 }, "Correct. The answer is Row 2, Column 3."],
+  ["", "Correct."],
+])("names the desktop's reading %j as it is shown", (expectedAnswer, spoken) => {
+  const question = questionAfter(testExercise("dynamic-answer"), []);
+  expect(outcomeMessage(question, { answer: "x", isCorrect: true, expectedAnswer })).toBe(spoken);
+});

@@ -53,3 +53,8 @@ export function TextAnswerExerciseTemplate(props: AnswerWidgetProps) {
     </div>
   );
 }
+
+/** Every input kind of a dynamic answer is typed, under this name of its own. */
+export function DynamicAnswerExerciseTemplate(props: AnswerWidgetProps) {
+  return <TextAnswerExerciseTemplate {...props} />;
+}

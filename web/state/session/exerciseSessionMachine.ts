@@ -44,7 +44,7 @@ type SessionEvent =
   | { type: "START_ACTION_EXERCISE"; exerciseId: string; mode: "guided" | "flight" }
   | { type: "FINISH_SESSION" | "PAUSE_SESSION" | "RESUME_SESSION" | "RESET_SESSION" };
 
-const INITIAL_CONTEXT: SessionContext = {
+export const INITIAL_CONTEXT: SessionContext = {
   mode: "learn",
   exercises: {},
   stats: sessionStatsOf({}),

@@ -74,3 +74,22 @@ describe("when the earlier report is locked", () => {
     expect(getToasts().at(-1)?.content).toBe(message);
   });
 });
+
+it("places the head of the first page on the usual lines", () => {
+  const [page = []] = layoutAttemptReport(testSnapshot({ chapterSummaryLines: ["Keep going."] }));
+  const baselines = (text: string) =>
+    page.filter((line) => line.endsWith(`(${text}) Tj ET`)).map((line) => line.split(" ")[9]);
+  const heads = ["Word Basics", "Lesson 1: Fonts \\(Intro\\)", "Your score: 40%"];
+  expect(heads.flatMap(baselines)).toEqual(["796", "778", "732"]);
+  const completions = page.filter((line) => line.includes(" Td (Completed "));
+  expect(completions.map((line) => line.split(" ")[9])).toEqual(["749", "714"]);
+  expect(page).toContain("q 0.82 0.84 0.87 RG 1 w 42 692 m 553 692 l S Q");
+  // Labels and values of the two rows of figures, and the section after them.
+  expect(["Time Taken", "1 min 1 sec", "Not Answered"].flatMap(baselines)).toEqual([
+    "664",
+    "634",
+    "594",
+  ]);
+  expect(baselines("0").at(-1)).toBe("564");
+  expect(baselines("Chapter Summary")).toEqual(["538"]);
+});

@@ -2,6 +2,7 @@ import { useEffect, useMemo } from "react";
 import { saveAttemptHistory } from "@/data/attempts/attemptHistory";
 import type { AttemptSnapshot } from "@/data/records/attempt";
 import type { ChapterRecord } from "@/data/records/course";
+import type { UserProgress } from "@/data/records/progress";
 import type { UserId } from "@/data/records/user";
 import { attemptIdOf } from "@/player/results/figures/attemptSnapshot";
 import {
@@ -9,7 +10,7 @@ import {
   computeResultStatistics,
   percentageOf,
 } from "@/player/results/figures/resultStatistics";
-import { type ScoreSummary, useScoreSummary } from "@/player/results/figures/useScoreSummary";
+import { scoreSummaryOf, scoreSummaryTarget } from "@/player/results/figures/useScoreSummary";
 import type { AttemptFigures } from "@/player/results/widgets/AttemptResult";
 import { useCourseState } from "@/state/course/CourseStateProvider";
 import { type CourseContext, chapterExercisesOf } from "@/state/course/courseContext";
@@ -29,17 +30,25 @@ function summaryLinesOf(chapter: ChapterRecord | null): string[] {
   return toSummaryLines(sections.length > 0 ? sections : entries.map((entry) => entry.description));
 }
 
-function figuresOf(
+/**
+ * What the results screen shows. A learn session that is not at hand shows the learner's stored
+ * learn score, whatever mode the spelling course is in; a test shows only its own figures.
+ */
+export function figuresOf(
   course: CourseContext,
   session: SessionContext,
-  learnSummary: ScoreSummary | null,
+  progress: UserProgress | null,
 ): AttemptFigures {
   const { currentChapter, currentModule, currentCourse } = course;
   const resultItems = buildResultItems(session.exercises, chapterExercisesOf(course));
   const statistics = computeResultStatistics(resultItems);
 
   const isLive = session.sessionStatus === "completed" && Object.keys(session.exercises).length > 0;
-  if (session.mode === "learn" && !isLive && learnSummary?.maxScore) {
+  const learnSummary =
+    session.mode === "learn" && !isLive
+      ? scoreSummaryOf(course, scoreSummaryTarget(course), progress, "learn")
+      : null;
+  if (learnSummary?.maxScore) {
     statistics.earnedMarks = learnSummary.score;
     statistics.totalMarks = learnSummary.maxScore;
   }
@@ -81,12 +90,8 @@ export function useFinishedAttempt(): AttemptFigures {
   const { context: courseActor, courseState } = useCourseState();
   const course = courseState.context;
   const session = useExerciseSession().context;
-  const { user } = useUser().userState.context;
-  const learnSummary = useScoreSummary({ progressMode: "learn" });
-  const figures = useMemo(
-    () => figuresOf(course, session, learnSummary),
-    [course, session, learnSummary],
-  );
+  const { user, progress } = useUser().userState.context;
+  const figures = useMemo(() => figuresOf(course, session, progress), [course, session, progress]);
 
   const { id: userId, sessionId } = user ?? {};
   useEffect(() => {
