@@ -89,6 +89,7 @@ test.describe("in a test", () => {
   }) => {
     await practice.begin("Test");
     const editor = await practice.startAttemptIn("notes.txt");
+    expect(await program.isPanelShown()).toBe(false);
     await desktop.press("Control+a");
     await desktop.type("don");
     await practice.comeBack();
@@ -100,6 +101,7 @@ test.describe("in a test", () => {
 
     await program.press("Alt+s");
     await program.hears("Answer submitted.");
+    expect(await program.isPanelShown()).toBe(false);
     await program.activate(/^Finish/);
     await program.shows("100%");
   });

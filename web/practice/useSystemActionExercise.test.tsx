@@ -4,7 +4,7 @@ import type { ExerciseStatus } from "@/data/records/answer";
 import { announce } from "@/frame/announcer/announce";
 import { ChapterAttemptProvider } from "@/state/session/ChapterAttemptProvider";
 import { freshStatus } from "@/state/session/exerciseStatus";
-import { environment, exerciseWithFiles, reference } from "./testing/exerciseWithFiles";
+import { environment, exerciseWithFiles, reference, target } from "./testing/exerciseWithFiles";
 import { FakeHost } from "./testing/FakeHost";
 import { useSystemActionExercise } from "./useSystemActionExercise";
 
@@ -31,16 +31,20 @@ beforeEach(() => {
   });
 });
 
-function show(sessionMode: "learn" | "test", status: Partial<ExerciseStatus> = {}) {
+function show(
+  sessionMode: "learn" | "test",
+  status: Partial<ExerciseStatus> = {},
+  shown = exercise,
+) {
   return renderHook(
     () =>
       useSystemActionExercise({
-        exercise,
-        allExercises: [exercise],
+        exercise: shown,
+        allExercises: [shown],
         guidedModeEnabled: true,
         sessionMode,
         sessionService: { send: () => {} },
-        currentStatus: { ...freshStatus(exercise), ...status },
+        currentStatus: { ...freshStatus(shown), ...status },
         setSystemActionStarted,
         setLearnSystemActionReviewOpen: () => {},
       }),
@@ -101,4 +105,19 @@ it("keeps the panel's answers against late, foreign and malformed reports", () =
   host.emit("exerciseCompleted", { exerciseId: "q", userAnswers: [] });
   host.emit("exerciseCompleted", null);
   expect(result.current.systemActionUserAnswerRef.current).toEqual({ q: userAnswers });
+});
+
+it("opens the workspace and then the references, but not a workspace that a target judges", async () => {
+  host.files.set("/data/courses/c/reference-files/q__r.txt", "notes");
+  const opened = () => host.callsOf("plugin:opener|open_path").map(({ path }) => path);
+  const files = [environment("w.txt"), reference("r.txt")];
+  await act(show("learn", {}, exerciseWithFiles("q", files)).result.current.handleOpenFiles);
+  expect(opened()).toEqual([
+    expect.stringMatching(/^\/data\/courses\/c\/workspaces\/.*\/w\.txt$/),
+    "/data/courses/c/reference-workfiles/r.txt",
+  ]);
+
+  const judged = exerciseWithFiles("q", [...files, target("t.txt")]);
+  await act(show("learn", {}, judged).result.current.handleOpenFiles);
+  expect(opened().slice(2)).toEqual(["/data/courses/c/reference-workfiles/r.txt"]);
 });

@@ -5,14 +5,14 @@ import { isSameChord } from "@/exercise/chords/canonicalChord";
 import { chordSkipReason } from "@/exercise/chords/chordSkipReason";
 import { normaliseChord, updateInsertLatch } from "@/exercise/chords/keyEventChord";
 import { canWatchReport } from "@/exercise/chords/watchPatterns";
-import { readCaptureArmed } from "./captureArming";
+import { lastKnownArmed, readCaptureArmed } from "./captureArming";
 
 /**
  * The native listener rests while one of our windows is in front. This reports the keys pressed in
  * this page in its place, except those that the native shortcut watch reports.
  */
 export function useGuidedKeyCapture(guidedModeActive: boolean): void {
-  const isArmed = useRef(false);
+  const isArmed = useRef(lastKnownArmed());
   const leftToWatch = useRef<string[]>([]);
 
   useEffect(() => {

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { utils, type WorkSheet, write } from "@e965/xlsx";
 import { describe, expect, it } from "vitest";
 import { toFileCompareResult } from "@/practice/validation/fileCompareResult";
-import { compareFiles } from "./compareFiles";
+import { compareFiles, selectComparisonFamily } from "./compareFiles";
 import type { ExcelComparisonPolicy } from "./compareWorkbooks";
 import type { ComparisonReport } from "./comparisonReport";
 
@@ -27,6 +27,33 @@ function told(report: ComparisonReport) {
   const result = toFileCompareResult(report);
   return "differences" in result ? result.differences?.map((it) => it.summary) : report.outcome;
 }
+
+it.each([
+  ["a.TXT", "b.txt", { ok: true, family: "text" }],
+  ["a.xls", "b.xlsx", { ok: true, family: "excel" }],
+  [
+    "a.docx",
+    "b.xlsx",
+    {
+      ok: false,
+      reason: "family-mismatch",
+      message:
+        "Environment and target files are different comparison families (env=word, target=excel).",
+    },
+  ],
+  [
+    "notes",
+    "b.",
+    {
+      ok: false,
+      reason: "unsupported",
+      message:
+        'Unsupported file extension for env "notes" and target "b.". Supported: .txt, .docx, .xlsx/.xls',
+    },
+  ],
+])("chooses the engine for %j against %j", (envName, targetName, selection) => {
+  expect(selectComparisonFamily(envName, targetName)).toEqual(selection);
+});
 
 it.each([
   ["\uFEFFone \t\r\ntwo\r\r\n\n", "match"],

@@ -74,6 +74,11 @@ it("advances one instruction for each press, by whichever roads the press arrive
     shown.push(instruction());
   }
   expect(shown).toEqual(["2", "3", "4", "5", "6"]);
+
+  await wait(1000);
+  await send(ADVANCE);
+  await wait(500);
+  expect(host.sent("exerciseCompleted")).toEqual([{ exerciseId: "q", userAnswers: [] }]);
 });
 
 it("keeps the speak key from the steps, and hides on its own key", async () => {

@@ -1,5 +1,3 @@
-import closeSound from "@/assets/sounds/Close.wav";
-import openSound from "@/assets/sounds/Open.wav";
 import type { Unlisten } from "@/bridge/events";
 import { panelHiddenByShortcut } from "@/bridge/shell";
 import {
@@ -13,7 +11,7 @@ import {
   windowExists,
 } from "@/bridge/window";
 import { disarmAndStopCapture, readCaptureArmed } from "@/practice/capture/captureArming";
-import { playSound } from "@/practice/sounds/soundPlayer";
+import { playPanelCloseSound, playPanelOpenSound } from "@/practice/sounds/panelSounds";
 
 /** Both in logical pixels. */
 const PANEL_WIDTH = 400;
@@ -33,7 +31,7 @@ async function positionGuidedPanel(): Promise<void> {
 export async function showGuidedPanel(): Promise<void> {
   if (!(await windowExists("panel")) || (await isWindowVisible("panel"))) return;
   await showWindow("panel");
-  playSound(openSound);
+  playPanelOpenSound();
   await setWindowAlwaysOnTop("panel", true);
   await setWindowResizable("panel", false);
   await positionGuidedPanel();
@@ -45,7 +43,7 @@ export async function hideGuidedPanel(): Promise<void> {
   await disarmAndStopCapture();
   if (!(await windowExists("panel")) || !(await isWindowVisible("panel"))) return;
   await hideWindow("panel");
-  playSound(closeSound);
+  playPanelCloseSound();
 }
 
 /** `hideGuidedPanel` for callers that have nothing to do about a failure. */
@@ -56,7 +54,7 @@ export function dismissGuidedPanel(): void {
 /** The shell's Alt+Shift+K only stops the listener; while armed it would start again, unseen. */
 export function listenPanelHiddenByShortcut(): Unlisten {
   return panelHiddenByShortcut.listen(() => {
-    playSound(closeSound);
+    playPanelCloseSound();
     disarmAndStopCapture().catch((error) => console.error("Failed to disarm key capture:", error));
   });
 }
