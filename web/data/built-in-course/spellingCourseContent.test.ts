@@ -62,6 +62,29 @@ it("has the course's full size and mix", () => {
   });
 });
 
+it("asks each level's own kind of question, in the counts of its chapters", () => {
+  expect(tally(spellingCourseExcercises.map(({ data }) => data.template))).toEqual({
+    "st-fill-in-the-blank": 1347,
+    "fill-in-the-blank-missing": 453,
+    "st-mcq-single": 454,
+  });
+  const levelsOf = (index: number) => topics.flatMap(({ levels }) => levels[index] ?? []);
+  const mixOf = (index: number) => tally(levelsOf(index).map(({ question }) => question));
+  expect([0, 1, 2, 3, 4].map((index) => levelsOf(index).length)).toEqual([447, 450, 450, 450, 447]);
+  expect([mixOf(0), mixOf(1)]).toEqual([
+    { "Listen to the word and type": 447 },
+    { "Listen to the word and type": 450 },
+  ]);
+  expect(mixOf(2)).toEqual({ "Missing Vowels": 225, "Missing Consonants": 225 });
+  expect(mixOf(3)).toEqual({ "Spot the right spelling": 450 });
+  expect(mixOf(4)).toEqual({ Unscramble: 446, "Spot the right spelling": 1 });
+  for (const { levels } of topics) {
+    for (const level of levels.slice(2, 3).flat()) {
+      expect(level.data.templateData?.showVowels).toBe(level.question === "Missing Consonants");
+    }
+  }
+});
+
 it("keeps its ids, to which learners' stored progress refers", () => {
   const records = [...spellingCourseModules, ...spellingCourseChapter, ...spellingCourseExcercises];
   const ids = records.map(({ id }) => id);

@@ -1,6 +1,8 @@
 import { type ReactNode, useEffect, useId } from "react";
 import questionSound from "@/assets/sounds/question_navigation.mp3";
 import { Button } from "@/frame/controls/Button";
+import { afterPaint } from "@/frame/focus/afterPaint";
+import { focusNow } from "@/frame/focus/moveFocus";
 import { classNames } from "@/frame/styles/classNames";
 import { playSound } from "@/practice/sounds/soundPlayer";
 import { focusOnArrival } from "@/spelling/controls/arrivalFocus";
@@ -20,6 +22,7 @@ interface QuestionFrameProps {
   listen?: ListenText;
   /** Alt+I. */
   onFocusAnswer?: () => void;
+  /** By default the question takes the focus again. */
   onTryAgain?: () => void;
   /** Replaces the feedback's own text for a wrong answer. */
   wrongAnswerText?: string;
@@ -55,7 +58,9 @@ export function QuestionFrame(props: QuestionFrameProps) {
 
   function tryAgain() {
     question.tryAgain();
-    props.onTryAgain?.();
+    // The dialog would give the focus back only if nothing else had taken it meanwhile.
+    if (props.onTryAgain) props.onTryAgain();
+    else afterPaint(() => focusNow(document.getElementById(QUESTION_TEXT_ID)));
   }
 
   return (
