@@ -42,6 +42,9 @@ TEST_F(ProgressTest, TheNewestAnswersOfAllDevicesMakeTheTotals) {
     "course": {"maxScore": 9, "currentScore": 2}, "modules": {"m": {}}, "chapters": {"ch": {}}}])"_json);
 
   Json stats = pull("stats", "test");
+  const Json caller = answer(token, "GET /auth/getme");
+  EXPECT_EQ(stats["data"]["userId"], caller["id"]);
+  EXPECT_EQ(stats["data"]["courseId"], "c");
   EXPECT_EQ(stats["data"]["course"],
             R"({"maxScore": 9, "currentScore": 7, "exercisesCompleted": 2})"_json);
   EXPECT_EQ(stats["data"]["modules"]["m"]["currentScore"], 7);
