@@ -1,6 +1,7 @@
 import { appDatabase } from "@/data/database/appDatabase";
 import { getLearnSessionVersion, setLearnSessionVersion } from "@/data/database/syncVersions";
-import { isValidDraft, removeMirror, writeMirror } from "@/data/drafts/draftMirror";
+import { applyLearnChapterExerciseDraft } from "@/data/drafts/chapterExerciseDraft";
+import { isValidDraft, removeMirror } from "@/data/drafts/draftMirror";
 import {
   deleteChapterLearnSession,
   getLearnSessionsOfCourse,
@@ -42,7 +43,7 @@ export async function syncLearnSessionsDownstream(user: Caller, courseId: string
         syncStatus: "synced",
       });
       await setLearnSessionVersion(chapter, sessionVersion);
-      writeMirror(userId, draft);
+      applyLearnChapterExerciseDraft(userId, draft);
     }
   });
 }
