@@ -237,3 +237,21 @@ test("a pull does not bring back the attempts of a reset that is not uploaded ye
   await home.sync();
   expect(await home.data.appDatabase.attemptHistory.toArray()).toEqual([]);
 });
+
+test.for(["made", "uploaded"])(
+  "attempts pulled while a reset is %s do not come back",
+  async (state, { home }) => {
+    await home.signIn("learner");
+    await finishAttempt(home, 1);
+    await home.upload();
+    const reply = home.holdReply("/attempt-history/sync");
+    const pull = home.data.syncProgressDownstream();
+    await reply.reached;
+    await resetCourse(home);
+    if (state === "uploaded") await home.upload();
+    reply.release();
+    await pull;
+    await home.sync();
+    expect(await home.data.appDatabase.attemptHistory.toArray()).toEqual([]);
+  },
+);
