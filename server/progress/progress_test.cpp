@@ -64,6 +64,9 @@ TEST_F(ProgressTest, AResetWipesBothModesButNotWhatCameAfterIt) {
   answer(token, "POST /attempt-history/sync", {{"attempts", Json::array({attempt})}});
   EXPECT_EQ(answer(token, "GET /user-learn-sessions/list/c")["data"].size(), 1U);
   EXPECT_EQ(answer(token, "GET /attempt-history/sync")["data"].size(), 1U);
+  const std::string other = sign_in("creator");
+  EXPECT_EQ(answer(other, "GET /user-learn-sessions/list/c")["data"], Json::array());
+  EXPECT_EQ(answer(other, "GET /attempt-history/sync")["data"], Json::array());
 
   upload("learn", {{{"id", "c"}, {"type", "COURSE_RESET"}, {"timestamp", at_minute(5)}}});
   upload("learn", {answered("late upload", 1, 2)});
