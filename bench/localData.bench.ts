@@ -101,12 +101,12 @@ test("a start with unchanged content rewrites no built-in exercise", async () =>
       dataLayer.appDatabase.exercises.hook("updating", count);
       await dataLayer.initDatabase();
       await dataLayer.syncAllCoursesFromAPI();
-      return { written };
+      return { written, stored: await dataLayer.appDatabase.exercises.count() };
     });
   const first = await start();
   await load(page);
   const second = await start();
   recordFigure("Built-in exercises rewritten at a second start", second.written, "", 0);
   expect(first.written).toBeGreaterThan(0);
-  expect(second.written).toBe(0);
+  expect(second).toEqual({ written: 0, stored: first.stored });
 });

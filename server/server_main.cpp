@@ -38,7 +38,8 @@ int run(const Settings& settings) {
     const bool generates = settings.first_password.empty();
     const std::string password = generates ? random_hex(6) : settings.first_password;
     if (auto done = service.populate(password); !done) return fail(done.error().message);
-    password_hint = generates ? password + " (shown only this once)" : "TOVALI_SERVER_PASSWORD";
+    password_hint =
+        generates ? password + " (shown only this once)" : "the value of TOVALI_SERVER_PASSWORD";
   }
   explain_sign_in(settings, password_hint);
   std::cout << "Listening on " << *origin << std::endl;

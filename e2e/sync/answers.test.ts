@@ -96,14 +96,22 @@ test("two accounts on one device keep their own unsent answers to the same exerc
   expect(await scoresOnServer(server, await server.tokenFor("creator"))).toEqual({ a1: 0 });
 });
 
-test("a revoked token ends the sign-in once, and the failed rows go after the next", async ({
+test("a token revoked during an upload ends the sign-in once, and the failed rows go later", async ({
   home,
   server,
 }) => {
   await home.signIn("learner");
   await home.answer("a1", 1);
   await home.answer("a2", 1, "test");
-  await server.call("POST", "/auth/logout", { token: home.token ?? "", body: {} });
+  const revoked = home.token ?? "";
+  // The other requests of the run go out meanwhile, some before the revocation and some after.
+  home.network = async (url, send) => {
+    if (url.includes("/user-progress-actions/sync")) {
+      home.network = SOUND_NETWORK;
+      await server.call("POST", "/auth/logout", { token: revoked, body: {} });
+    }
+    return send();
+  };
   await home.upload();
   expect(home.sessionExpiries).toHaveLength(1);
   expect(home.token).toBeNull();
@@ -229,3 +237,21 @@ test("a pull does not bring back the attempts of a reset that is not uploaded ye
   await home.sync();
   expect(await home.data.appDatabase.attemptHistory.toArray()).toEqual([]);
 });
+
+test.for(["made", "uploaded"])(
+  "attempts pulled while a reset is %s do not come back",
+  async (state, { home }) => {
+    await home.signIn("learner");
+    await finishAttempt(home, 1);
+    await home.upload();
+    const reply = home.holdReply("/attempt-history/sync");
+    const pull = home.data.syncProgressDownstream();
+    await reply.reached;
+    await resetCourse(home);
+    if (state === "uploaded") await home.upload();
+    reply.release();
+    await pull;
+    await home.sync();
+    expect(await home.data.appDatabase.attemptHistory.toArray()).toEqual([]);
+  },
+);

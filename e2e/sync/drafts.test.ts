@@ -95,3 +95,22 @@ test("an upload that outlasts the sign-out does not go on under the next user", 
   await home.sync();
   expect(await resume(home, "b")).toBeNull();
 });
+
+test("a chapter finished on one device is not resumed on another that has begun others", async ({
+  home,
+  school,
+}) => {
+  await home.signIn("learner");
+  stopAt(home, "a2");
+  stopAt(home, "b2", "b");
+  await home.upload();
+  await school.signIn("learner");
+  expect(await resume(school)).toMatchObject({ currentExerciseId: "a2" });
+
+  home.data.drafts.clearChapterExerciseDraft(COURSE_ID, "a", "learn");
+  await home.sync();
+  await school.sync();
+  await school.restart();
+  expect(await resume(school)).toBeNull();
+  expect(await resume(school, "b")).toMatchObject({ currentExerciseId: "b2" });
+});

@@ -39,8 +39,11 @@ Json attempts_since_cursor(Database& database, const Call& call) {
 
 void add_history_routes(Router& router, Database& database) {
   router.add("POST", "/attempt-history/sync", Access::signed_in, [&](const Call& call) {
+    // An attempt made before the course was reset arrives late from another device.
     return store_batch(database, call, "attempts", "attemptId",
-                       "INSERT OR IGNORE INTO attempts VALUES (NULL, ?, ?, ?)")
+                       "INSERT OR IGNORE INTO attempts SELECT NULL, ?1, ?2, ?3 WHERE NOT EXISTS "
+                       "(SELECT 1 FROM progress WHERE user_id = ?1 AND "
+                       "course_id = ?3 ->> 'courseId' AND reset_at > ?3 ->> 'completedAt')")
         .map([](const Json& ids) {
           return Json{{"success", true}, {"uploadedAttemptIds", ids}};
         });

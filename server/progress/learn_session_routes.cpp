@@ -13,9 +13,14 @@ void add_learn_session_routes(Router& router, Database& database) {
                if (course_id.empty() || chapter_id.empty() || !(clears || draft.is_object())) {
                  return refuse(Status::bad_request, "A course, a chapter and a draft are required");
                }
+               // A draft saved before the course was reset arrives late from another device.
                const auto stored = database.row(
-                   "INSERT INTO learn_sessions VALUES (?1, ?2, ?3, 1, ?4) "
-                   "ON CONFLICT DO UPDATE SET version = version + 1, draft = ?4 RETURNING version",
+                   "WITH kept (draft) AS (SELECT ?4 WHERE NOT EXISTS (SELECT 1 FROM progress "
+                   "  WHERE (user_id, course_id) = (?1, ?2) AND julianday(reset_at) > "
+                   "  julianday((?4 ->> 'savedAt') / 1000.0, 'unixepoch'))) "
+                   "INSERT INTO learn_sessions VALUES (?1, ?2, ?3, 1, (SELECT draft FROM kept)) "
+                   "ON CONFLICT DO UPDATE SET version = version + 1, draft = excluded.draft "
+                   "RETURNING version",
                    {call.caller.user_id, course_id, chapter_id, clears ? Json() : draft});
                return Json{{"success", true}, {"sessionVersion", stored->at("version")}};
              });

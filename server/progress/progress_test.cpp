@@ -42,6 +42,9 @@ TEST_F(ProgressTest, TheNewestAnswersOfAllDevicesMakeTheTotals) {
     "course": {"maxScore": 9, "currentScore": 2}, "modules": {"m": {}}, "chapters": {"ch": {}}}])"_json);
 
   Json stats = pull("stats", "test");
+  const Json caller = answer(token, "GET /auth/getme");
+  EXPECT_EQ(stats["data"]["userId"], caller["id"]);
+  EXPECT_EQ(stats["data"]["courseId"], "c");
   EXPECT_EQ(stats["data"]["course"],
             R"({"maxScore": 9, "currentScore": 7, "exercisesCompleted": 2})"_json);
   EXPECT_EQ(stats["data"]["modules"]["m"]["currentScore"], 7);
@@ -53,24 +56,48 @@ TEST_F(ProgressTest, TheNewestAnswersOfAllDevicesMakeTheTotals) {
 }
 
 TEST_F(ProgressTest, AResetWipesBothModesButNotWhatCameAfterIt) {
+  const auto save_draft = [&](const std::string& chapter, std::int64_t saved_at) {
+    answer(token, "POST /user-learn-sessions/sync",
+           {{"courseId", "c"}, {"chapterId", chapter}, {"draft", {{"savedAt", saved_at}}}});
+  };
+  const auto save_attempt = [&](const std::string& id, int minute) {
+    const Json attempt = {{"attemptId", id}, {"courseId", "c"}, {"completedAt", at_minute(minute)}};
+    answer(token, "POST /attempt-history/sync", {{"attempts", Json::array({attempt})}});
+  };
+  const auto drafts = [&] { return answer(token, "GET /user-learn-sessions/list/c")["data"]; };
+  const auto attempts = [&] { return answer(token, "GET /attempt-history/sync")["data"]; };
+  constexpr std::int64_t before_reset = 1'700'000'000'000;
+  constexpr std::int64_t after_reset = 1'800'000'000'000;
+
   upload("learn", {answered("before", 1, 1)});
   upload("test", {answered("before", 1, 1), answered("after", 1, 6)});
-  answer(token, "POST /user-learn-sessions/sync",
-         {{"courseId", "c"}, {"chapterId", "ch"}, {"draft", {{"savedAt", 1'700'000'000'000}}}});
-  const Json attempt = {{"attemptId", "a"}, {"courseId", "c"}, {"completedAt", at_minute(2)}};
-  answer(token, "POST /attempt-history/sync", {{"attempts", Json::array({attempt})}});
-  EXPECT_EQ(answer(token, "GET /user-learn-sessions/list/c")["data"].size(), 1U);
-  EXPECT_EQ(answer(token, "GET /attempt-history/sync")["data"].size(), 1U);
+  save_draft("ch", before_reset);
+  save_attempt("a", 2);
+  EXPECT_EQ(drafts().size(), 1U);
+  EXPECT_EQ(attempts().size(), 1U);
+  const std::string other = sign_in("creator");
+  EXPECT_EQ(answer(other, "GET /user-learn-sessions/list/c")["data"], Json::array());
+  EXPECT_EQ(answer(other, "GET /attempt-history/sync")["data"], Json::array());
 
   upload("learn", {{{"id", "c"}, {"type", "COURSE_RESET"}, {"timestamp", at_minute(5)}}});
+  // Work from before the reset that another device sends only now.
   upload("learn", {answered("late upload", 1, 2)});
+  save_draft("ch", before_reset);
+  save_attempt("late", 3);
 
   EXPECT_EQ(pull("actions", "learn")["data"]["details"], Json::array());
   const Json kept = pull("actions", "test")["data"]["details"];
   ASSERT_EQ(kept.size(), 1U);
   EXPECT_EQ(kept[0]["id"], "after");
-  EXPECT_EQ(answer(token, "GET /user-learn-sessions/list/c")["data"], Json::array());
-  EXPECT_EQ(answer(token, "GET /attempt-history/sync")["data"], Json::array());
+  EXPECT_EQ(drafts(), Json::array());
+  EXPECT_EQ(attempts(), Json::array());
+
+  save_draft("ch2", after_reset);
+  save_attempt("new", 6);
+  ASSERT_EQ(drafts().size(), 1U);
+  EXPECT_EQ(drafts()[0]["chapterId"], "ch2");
+  ASSERT_EQ(attempts().size(), 1U);
+  EXPECT_EQ(attempts()[0]["attemptId"], "new");
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ function fillMirrorFromTable(chapter: OwnedChapter): Promise<void> {
   });
 }
 
+/** Takes a learn draft that came from the server; a draft of another kind is left out. */
+export function applyLearnChapterExerciseDraft(userId: UserId, draft: unknown): void {
+  if (isValidDraft(draft) && draft.mode === "learn") writeMirror(userId, draft);
+}
+
 /** After a crash only the table may have a draft. This lets the loads that answer at once find it. */
 export function fetchStoredLearnDrafts(courseId: string): Promise<void> {
   return inTable(ownChapter(courseId, ""), async (userId) => {

@@ -1,6 +1,7 @@
 import { appDatabase } from "@/data/database/appDatabase";
 import { getLearnSessionVersion, setLearnSessionVersion } from "@/data/database/syncVersions";
-import { isValidDraft, removeMirror, writeMirror } from "@/data/drafts/draftMirror";
+import { applyLearnChapterExerciseDraft } from "@/data/drafts/chapterExerciseDraft";
+import { isValidDraft, removeMirror } from "@/data/drafts/draftMirror";
 import {
   deleteChapterLearnSession,
   getLearnSessionsOfCourse,
@@ -11,7 +12,10 @@ import { type Caller, listLearnSessionsFromServer } from "@/data/server/apiServi
 import { signedInUserId } from "@/data/users/userRows";
 import { learnSessionOutbox } from "./outbox";
 
-/** Takes the server's newer drafts of a course; a chapter with changes of its own is left alone. */
+/**
+ * Takes the server's newer drafts of a course and drops those that it has finished; a chapter with
+ * changes of its own is left alone.
+ */
 export async function syncLearnSessionsDownstream(user: Caller, courseId: string): Promise<void> {
   const userId = user.id;
   const uploadedMeanwhile = learnSessionOutbox.watchForUploads();
@@ -21,12 +25,13 @@ export async function syncLearnSessionsDownstream(user: Caller, courseId: string
     if (signedInUserId() !== userId || uploadedMeanwhile() || isPreviewActive()) return;
     const rows = await getLearnSessionsOfCourse(userId, courseId);
 
-    if (listed.length === 0) {
-      for (const row of rows.filter((stored) => !awaitsUpload(stored))) {
-        await deleteChapterLearnSession(row);
-        // A mirror left behind would be uploaded again and revive a finished chapter.
-        removeMirror(row, "learn");
-      }
+    // The list holds every session that the server keeps, so one that it lacks was finished.
+    const listedIds = new Set(listed.map((session) => session.chapterId));
+    for (const row of rows) {
+      if (awaitsUpload(row) || listedIds.has(row.chapterId)) continue;
+      await deleteChapterLearnSession(row);
+      // A mirror left behind would be uploaded again and revive the finished chapter.
+      removeMirror(row, "learn");
     }
 
     const protectedIds = new Set(rows.filter(awaitsUpload).map((row) => row.chapterId));
@@ -42,7 +47,7 @@ export async function syncLearnSessionsDownstream(user: Caller, courseId: string
         syncStatus: "synced",
       });
       await setLearnSessionVersion(chapter, sessionVersion);
-      writeMirror(userId, draft);
+      applyLearnChapterExerciseDraft(userId, draft);
     }
   });
 }

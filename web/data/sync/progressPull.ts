@@ -1,5 +1,6 @@
 import { mergeAttemptHistory } from "@/data/attempts/attemptRows";
 import { isOnline } from "@/data/browser/isOnline";
+import { appDatabase } from "@/data/database/appDatabase";
 import { getAttemptHistoryCursor, setAttemptHistoryCursor } from "@/data/database/syncVersions";
 import { LEARNING_MODES } from "@/data/records/learningMode";
 import type { UserId, UserRecord } from "@/data/records/user";
@@ -102,14 +103,20 @@ async function isResetPending(user: Caller): Promise<boolean> {
 async function syncAttemptHistoryDownstream(user: Caller): Promise<void> {
   try {
     if (await isResetPending(user)) return;
+    const uploadedMeanwhile = actionOutbox.watchForUploads();
     const {
       success,
       data = [],
       cursor,
     } = await downloadAttemptHistory(user, await getAttemptHistoryCursor(user.id));
-    if (!success || (await isResetPending(user))) return;
-    await mergeAttemptHistory(data.map((entry) => ({ ...entry, userId: user.id })));
-    if (cursor) await setAttemptHistoryCursor(user.id, cursor);
+    if (!success) return;
+    await appDatabase.changeLearnerData(async () => {
+      // The answer may predate a reset that has reached the server since; the cursor stays.
+      if (signedInUserId() !== user.id || uploadedMeanwhile() || (await isResetPending(user)))
+        return;
+      await mergeAttemptHistory(data.map((entry) => ({ ...entry, userId: user.id })));
+      if (cursor) await setAttemptHistoryCursor(user.id, cursor);
+    });
   } catch (error) {
     console.warn("[TovaliDBSynchronizer] Attempt history downstream sync skipped:", error);
   }
