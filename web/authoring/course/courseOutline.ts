@@ -1,9 +1,9 @@
 import { orderIndexOf } from "@/authoring/orderIndex";
 import { countOf } from "@/authoring/plural";
-import { formatDurationText, parseDurationText } from "@/authoring/wizard/modules/durations";
+import { parseDurationText } from "@/authoring/wizard/modules/durations";
 import type { ModuleRecord } from "@/data/records/course";
 import type { CoursePayload, PayloadChapter } from "@/data/records/coursePayload";
-import { courseDurationLabel } from "@/state/course/structure/duration";
+import { courseDurationLabel, spellMinutes } from "@/state/course/structure/duration";
 
 export interface OverviewSubModule extends ModuleRecord {
   chapters: PayloadChapter[];
@@ -52,7 +52,7 @@ export function courseDuration({ course }: CoursePayload, outline: OverviewModul
   const minutes = outline
     .flatMap(allChaptersOf)
     .reduce((sum, chapter) => sum + parseDurationText(storedDuration(chapter)), 0);
-  const total = minutes > 0 ? formatDurationText(minutes) : "";
+  const total = minutes > 0 ? spellMinutes(minutes) : "";
   return courseDurationLabel(course.custom, (hours) => countOf(hours, "hour"), total);
 }
 

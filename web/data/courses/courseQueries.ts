@@ -61,7 +61,7 @@ export async function fetchModulesByIds(
   return sortedByOrder(await existing(source.modules, ids), (module) => module.custom);
 }
 
-export async function fetchChaptersByIds(
+async function fetchChaptersByIds(
   ids: string[] | undefined,
   source: StructureSource = appDatabase,
 ): Promise<ChapterRecord[]> {

@@ -11,22 +11,13 @@ import {
 } from "@/exercise/probes/probeConfig";
 import {
   DEFAULT_PROBE_TYPE,
-  type ProbeConfig,
   probeDescriptorOf,
   probeTypeOrDefault,
 } from "@/exercise/probes/probeDescriptors";
+import { commonFieldsOf, type DynamicAnswerItem } from "./editorItem";
 
 /** A dynamic-answer exercise as the editing form holds it. */
-export interface DynamicAnswerFields {
-  id: string;
-  question: string;
-  description: string;
-  score: string;
-  notes: string;
-  orderIndex?: number;
-  probeType: string;
-  config: ProbeConfig;
-}
+export type DynamicAnswerFields = Omit<DynamicAnswerItem, "kind">;
 
 export interface DynamicAnswerPayload extends Omit<DynamicAnswerFields, "probeType" | "config"> {
   answerSource: AnswerSource;
@@ -50,11 +41,7 @@ export function dynamicEditorItem(record: ExerciseRecord): DynamicAnswerFields {
   const source = record.data.templateData?.answerSource;
   const { probeType, configSchema } = probeDescriptorOf(probeTypeOrDefault(source?.probeType));
   return {
-    id: record.id,
-    question: record.question ?? "",
-    description: record.description ?? "",
-    score: String(record.data.score ?? 0),
-    notes: record.data.custom?.notes ?? record.notes ?? "",
+    ...commonFieldsOf(record),
     probeType,
     config: formProbeConfig(configSchema, source?.config ?? {}),
   };

@@ -1,6 +1,6 @@
 import type { ActionStep } from "@/data/records/actionStep";
-import type { SubQuestion, SystemPreStep } from "@/data/records/exercise";
-import type { DynamicAnswerFields } from "./dynamicAnswerItem";
+import type { ExerciseRecord, SubQuestion, SystemPreStep } from "@/data/records/exercise";
+import type { ProbeConfig } from "@/exercise/probes/probeDescriptors";
 import type { WorkbookFields } from "./workbookSharing";
 
 export type ConceptualType = "mcq_single" | "mcq_multiple" | "true_false" | "short_answer";
@@ -14,6 +14,23 @@ export interface CommonItemFields {
   notes: string;
   /** Set when a payload is built. */
   orderIndex?: number;
+}
+
+/** The fields that every kind of exercise reads alike from its stored record. */
+export function commonFieldsOf({
+  id,
+  question,
+  description,
+  notes,
+  data,
+}: ExerciseRecord): CommonItemFields {
+  return {
+    id,
+    question: question ?? "",
+    description: description ?? "",
+    score: String(data.score ?? 0),
+    notes: data.custom?.notes ?? notes ?? "",
+  };
 }
 
 export interface EditorOption {
@@ -59,8 +76,10 @@ export interface ActionItem extends CommonItemFields, WorkbookFields {
   validation: EditorValidation;
 }
 
-export interface DynamicAnswerItem extends DynamicAnswerFields {
+export interface DynamicAnswerItem extends CommonItemFields {
   kind: "dynamicAnswer";
+  probeType: string;
+  config: ProbeConfig;
 }
 
 /** One exercise as the authoring forms hold it. */

@@ -4,14 +4,14 @@ import { exerciseKindOf } from "@/exercise/model/templates";
 import { singleExerciseForm } from "./blankItems";
 import type { ChaptersForm } from "./chaptersForm";
 import { dynamicEditorItem } from "./dynamicAnswerItem";
-import type {
-  ActionItem,
-  CommonItemFields,
-  ConceptualItem,
-  ConceptualType,
-  EditorOption,
-  EditorValidation,
-  ExerciseEditorItem,
+import {
+  type ActionItem,
+  type ConceptualItem,
+  type ConceptualType,
+  commonFieldsOf,
+  type EditorOption,
+  type EditorValidation,
+  type ExerciseEditorItem,
 } from "./editorItem";
 
 /** Tried in order. A template matches by its name, the template's data by its `type`. */
@@ -38,22 +38,6 @@ function editorValidationOf({ validation }: TemplateData): EditorValidation {
   };
 }
 
-function commonFields({
-  id,
-  question,
-  description,
-  notes,
-  data,
-}: ExerciseRecord): CommonItemFields {
-  return {
-    id,
-    question: question ?? "",
-    description: description ?? "",
-    score: String(data.score ?? 0),
-    notes: data.custom?.notes ?? notes ?? "",
-  };
-}
-
 const textOrAbsent = (value: unknown) => (typeof value === "string" ? value : undefined);
 
 function actionItem(record: ExerciseRecord): ActionItem {
@@ -61,7 +45,7 @@ function actionItem(record: ExerciseRecord): ActionItem {
   const subQuestion = normaliseSubQuestion(custom?.subQuestion) ?? null;
   return {
     kind: "actionBased",
-    ...commonFields(record),
+    ...commonFieldsOf(record),
     steps: templateData.steps ?? [],
     systemPreSteps: record.systemPreSteps ?? [],
     workspaceGroupId: textOrAbsent(custom?.workspaceGroupId),
@@ -91,7 +75,7 @@ function conceptualItem(record: ExerciseRecord): ConceptualItem {
   const correctAnswer = (Array.isArray(correct) ? "" : String(correct ?? "")) || undefined;
   return {
     kind: "conceptual",
-    ...commonFields(record),
+    ...commonFieldsOf(record),
     type: conceptualTypeOf(template, templateData),
     options: options.length
       ? options.map((option, position) => editorOption(option, position, correct))

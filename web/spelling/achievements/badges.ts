@@ -1,7 +1,7 @@
 import type { ModuleRecord } from "@/data/records/course";
 import type { ProgressStats } from "@/data/records/progress";
 
-export function badgeFor(module: ModuleRecord, currentScore: number): string {
+function badgeFor(module: ModuleRecord, currentScore: number): string {
   return module.custom?.badgeRule?.find(({ score }) => currentScore >= score)?.badge ?? "Bronze";
 }
 

@@ -1,14 +1,6 @@
-import { countOf } from "@/authoring/plural";
+import { spellMinutes } from "@/state/course/structure/duration";
 
 // The forms hold a duration as the digits of its minutes; the server stores "1 hour 30 minutes".
-
-export function formatDurationText(totalMinutes = 0): string {
-  const hours = Math.floor(totalMinutes / 60);
-  const minutes = totalMinutes % 60;
-  const parts = hours > 0 ? [countOf(hours, "hour")] : [];
-  if (minutes > 0 || hours === 0) parts.push(countOf(minutes, "minute"));
-  return parts.join(" ");
-}
 
 function amountBefore(unit: string, text: string): number | undefined {
   const amount = new RegExp(`(\\d*\\.?\\d+)\\s*${unit}`, "i").exec(text)?.[1];
@@ -30,5 +22,5 @@ export function toDurationFieldValue(stored: unknown): string {
 }
 
 export function toDurationPayload(fieldValue: string): string {
-  return formatDurationText(Math.max(Number.parseInt(fieldValue, 10) || 0, 0));
+  return spellMinutes(Math.max(Number.parseInt(fieldValue, 10) || 0, 0));
 }
