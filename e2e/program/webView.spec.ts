@@ -178,3 +178,27 @@ test("the file chooser opens from the keyboard and gives the focus back", async 
   await expect.poll(() => desktop.activeWindowId()).toBe((await program.mainWindow()).id);
   expect(await program.main.focusedName()).toBe("Choose a file");
 });
+
+test("an alert waits until the learner closes it with Enter", async ({ program }) => {
+  await program.start();
+  let closed = false;
+  const focused = program.main
+    .evaluate(() => {
+      // In place of the application, so that a key pressed before the alert shows does nothing.
+      document.body.replaceChildren();
+      alert("Saved");
+      return document.hasFocus();
+    })
+    .finally(() => {
+      closed = true;
+    });
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  expect(closed, "the page waits for the learner").toBe(false);
+
+  const closeAndSee = async () => {
+    if (!closed) await program.press("Enter");
+    return closed;
+  };
+  await expect.poll(closeAndSee, { intervals: [500] }).toBe(true);
+  expect(await focused).toBe(true);
+});

@@ -15,12 +15,24 @@ test("the program has no console window and prints the key labels", async ({ win
   expect(labels).toMatchObject({ CapsLock: "Caps Lock", Key7: "7", ROption: "Option" });
 });
 
-for (const missing of ["loader", "runtime"]) {
+for (const [missing, reason] of [
+  ["loader", "WebView2Loader.dll could not be loaded"],
+  ["runtime", "the WebView2 runtime could not be started"],
+]) {
   test(`a missing ${missing} gives a message and status 101`, async ({ wine, desktop }) => {
-    const status = wine.start(missing === "loader" ? PROGRAM : await wine.programWithStandIn());
+    const program = missing === "loader" ? PROGRAM : await wine.programWithStandIn();
+    // Wine traces the text of every message box that it opens.
+    const ended = wine.startAndRead(program, [], { WINEDEBUG: "-all,trace+msgbox" });
     await desktop.activate(await desktop.waitForWindow(({ title }) => title === "Tovali 2.0"));
     await desktop.press("Enter");
-    expect(await status).toBe(101);
+    const { status, errors } = await ended;
+
+    expect(status).toBe(101);
+    expect(errors).toContain(
+      "Tovali 2.0 needs the Microsoft Edge WebView2 Runtime. Install it from " +
+        "https://developer.microsoft.com/microsoft-edge/webview2 and start Tovali 2.0 again.",
+    );
+    expect(errors).toContain(`error while building shell application: ${reason}`);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/ascii.h"
+#include "foundation/json.h"
 #include "platform/files.h"
 #include "platform/this_process.h"
 
@@ -42,6 +43,16 @@ std::optional<Variable> parse_line(std::string_view line) {
   return Variable{std::string(name), std::string(*value)};
 }
 
+/// Whether the bytes are UTF-8, by the rules that nlohmann::json enforces when it writes text.
+bool is_utf8(const std::string& bytes) {
+  try {
+    static_cast<void>(Json(bytes).dump());
+    return true;
+  } catch (const Json::type_error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 Result<> load_environment_file(const std::filesystem::path& file) {
@@ -63,6 +74,17 @@ Result<> load_environment_file(const std::filesystem::path& file) {
     if (!platform::environment_variable(name)) platform::set_environment_variable(name, value);
   }
   return {};
+}
+
+std::string session_type() {
+  const auto value = platform::environment_variable("XDG_SESSION_TYPE");
+  return value && is_utf8(*value) ? *value : "unknown";
+}
+
+Result<> load_session_environment(std::string_view session_type,
+                                  const std::filesystem::path& folder) {
+  if (session_type != "wayland" && session_type != "x11") return {};
+  return load_environment_file(folder / fmt::format(".env.{}", session_type));
 }
 
 }  // namespace tovali

@@ -32,5 +32,30 @@ TEST(EnvironmentFile, SetsNothingFromAMissingOrMalformedFile) {
   EXPECT_EQ(environment_variable("ENV_EARLY"), std::nullopt);
 }
 
+TEST(SessionEnvironment, ComesFromTheFileOfAKnownSessionTypeOnly) {
+  const platform::TemporaryFolder folder;
+  folder.write(".env.wayland", "ENV_WAYLAND=1");
+  ASSERT_TRUE(load_session_environment("Wayland", folder.path()));
+  ASSERT_TRUE(load_session_environment("tty", folder.path()));
+  EXPECT_EQ(environment_variable("ENV_WAYLAND"), std::nullopt);
+
+  EXPECT_FALSE(load_session_environment("x11", folder.path()));
+  folder.write(".env.x11", "ENV_X11=file\nENV_SET=file");
+  platform::set_environment_variable("ENV_SET", "environment");
+  ASSERT_TRUE(load_session_environment("x11", folder.path()));
+  EXPECT_EQ(environment_variable("ENV_X11"), "file");
+  EXPECT_EQ(environment_variable("ENV_SET"), "environment");
+}
+
+TEST(SessionEnvironment, NamesTheSessionTypeAsItIsSetWhenItIsText) {
+  platform::set_environment_variable("XDG_SESSION_TYPE", "Wayland");
+  EXPECT_EQ(session_type(), "Wayland");
+  // Windows keeps its environment as UTF-16, in which no such value can arise.
+  if (platform::system_name() == "linux") {
+    platform::set_environment_variable("XDG_SESSION_TYPE", "x11\xff");
+    EXPECT_EQ(session_type(), "unknown");
+  }
+}
+
 }  // namespace
 }  // namespace tovali

@@ -73,10 +73,9 @@ Result<std::unique_ptr<App>> build_app(Context context, ForegroundKeeper& foregr
 }  // namespace
 
 int app_main(ContextSource context_source) {
-  const auto session_type = platform::environment_variable("XDG_SESSION_TYPE").value_or("unknown");
-  if (session_type == "wayland" || session_type == "x11") {
-    const auto loaded = load_environment_file(".env." + session_type);
-    if (!loaded) log_line("Warning: Failed to load .env file: {}", loaded.error());
+  const auto session = session_type();
+  if (const auto loaded = load_session_environment(session); !loaded) {
+    log_line("Warning: Failed to load .env file: {}", loaded.error());
   }
 
   if (std::ranges::count(platform::process_arguments(), "--gen-key-labels") > 0) {
@@ -84,7 +83,7 @@ int app_main(ContextSource context_source) {
     return EXIT_SUCCESS;
   }
 
-  print_line("XDG_SESSION_TYPE = {}", session_type);
+  print_line("XDG_SESSION_TYPE = {}", session);
   run_app(context_source);
 }
 

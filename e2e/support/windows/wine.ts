@@ -1,5 +1,5 @@
 import { once } from "node:events";
-import { copyFile, mkdir, rm } from "node:fs/promises";
+import { copyFile, mkdir, readFile, rm } from "node:fs/promises";
 import { userInfo } from "node:os";
 import { join, resolve } from "node:path";
 import type { Desktop } from "../program/desktop.ts";
@@ -45,6 +45,20 @@ export class Wine {
   async start(program: string, args: string[] = [], env = {}): Promise<number> {
     const [status] = await once(this.desktop.launch(WINE, [program, ...args], env), "exit");
     return status;
+  }
+
+  /** Like `start`, and also gives what the program and Wine wrote to standard error. */
+  async startAndRead(
+    program: string,
+    args: string[] = [],
+    env = {},
+  ): Promise<{ status: number; errors: string }> {
+    // Through a file, for the reason that `run` gives.
+    const file = join(this.desktop.home, `errors-${Date.now()}.txt`);
+    const script = 'exec "$@" 2>"$0"';
+    const run = this.desktop.launch("sh", ["-c", script, file, WINE, program, ...args], env);
+    const [status] = await once(run, "exit");
+    return { status, errors: await readFile(file, "utf8") };
   }
 
   /** Gives the program's output. */

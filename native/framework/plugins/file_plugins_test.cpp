@@ -75,6 +75,12 @@ TEST_F(FilePlugins, RefusePathsOutsideTheScope) {
     EXPECT_EQ(call("fs|copy_file", {{"from", "own"}, {"to", path}}), refusal);
     EXPECT_EQ(call("fs|rename", {{"from", path}, {"to", "own"}}), refusal);
   }
+  if (platform::system_name() == "windows") {
+    // Windows itself does not resolve ".." behind this prefix.
+    const auto literal = R"(\\?\)" + path_to_utf8(root / "data") + R"(\..\data-other\secret)";
+    EXPECT_EQ(call("fs|read_text_file", {{"path", literal}}),
+              "Not allowed to access path " + literal);
+  }
   EXPECT_FALSE(app.invoke("plugin:fs|exists", {{"path", "relative"}}));
   EXPECT_EQ(call("fs|exists", {{"path", "../Downloads"}}), "true");
 }

@@ -62,7 +62,13 @@ Result<fs::path> resolve_links(const fs::path& path) {
       return *resolved;
     }
     if (!existing.has_relative_path()) return fail(error_text(ERROR_PATH_NOT_FOUND));
-    if (existing.has_filename()) missing.push_back(existing.filename());
+    if (!existing.has_filename()) continue;
+    // Windows leaves a path that starts with \\?\ as it is, so "." or ".." may get this far; they
+    // would count only once the resolved path, which has no such prefix, is used.
+    if (existing.filename() == L"." || existing.filename() == L"..") {
+      return fail(error_text(ERROR_BAD_PATHNAME));
+    }
+    missing.push_back(existing.filename());
   }
 }
 
