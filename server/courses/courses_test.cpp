@@ -72,7 +72,8 @@ TEST_F(CoursesTest, OnlyItsAuthorReachesACourseThatIsNotSubmitted) {
           "POST " + course + "/module/s/chapter", "PATCH " + course + "/module/s/chapter/ch",
           "DELETE " + course + "/module/s/chapter/ch", "POST " + exercises,
           "PATCH " + exercises + "/e1", "DELETE " + exercises + "/e1", "GET " + course + "/draft",
-          "POST " + course + "/draft", "POST " + course + "/draft/" + draft + "/submit"}) {
+          "POST " + course + "/draft", "POST " + course + "/draft/" + draft + "/submit",
+          "POST " + course + "/draft/" + draft + "/review/r/approve"}) {
       EXPECT_EQ(status(other, request), 403) << request;
       EXPECT_EQ(status("", request), 401) << request;
     }
