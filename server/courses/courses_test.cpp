@@ -107,6 +107,8 @@ TEST_F(CoursesTest, AReviewOfTheLatestVersionMakesACoursePublic) {
   EXPECT_TRUE(is_listed({{"language", "en"}, {"screenReader", "NVDA, JAWS"}, {"os", "Linux"}}));
   EXPECT_FALSE(is_listed({{"screenReader", "NVDA"}}));
   EXPECT_FALSE(is_listed({{"language", "hi"}}));
+  answer(creator, "PATCH " + course, {{"screenReader", "All"}});
+  EXPECT_TRUE(is_listed({{"screenReader", "NVDA"}}));
 }
 
 }  // namespace
