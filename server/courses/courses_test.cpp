@@ -48,6 +48,12 @@ TEST_F(CoursesTest, AuthoringRequestsBecomeLearnerRecords) {
   EXPECT_EQ(question["data"]["templateData"]["correct"],
             question["data"]["templateData"]["options"][1]["id"]);
 
+  answer(
+      creator, "PATCH " + course + "/module/m",
+      R"({"name": "M", "subModules": [{"id": "s", "name": "S"}, {"id": "t", "name": "T"}]})"_json);
+  EXPECT_EQ(status(creator, "DELETE " + course + "/module/t"), 200);
+  EXPECT_EQ(answer(creator, "GET " + course)["modules"][0]["submoduleIds"], Json::array({"s"}));
+
   answer(creator, "PATCH " + course + "/module/m", {{"name", "Without sub-modules"}});
   EXPECT_EQ(answer(creator, "GET " + course)["exercises"], Json::array());
   EXPECT_EQ(status(creator, "DELETE " + course + "/module/s"), 404);
