@@ -48,6 +48,12 @@ TEST_F(CoursesTest, AuthoringRequestsBecomeLearnerRecords) {
   EXPECT_EQ(question["data"]["templateData"]["correct"],
             question["data"]["templateData"]["options"][1]["id"]);
 
+  answer(
+      creator, "PATCH " + course + "/module/m",
+      R"({"name": "M", "subModules": [{"id": "s", "name": "S"}, {"id": "t", "name": "T"}]})"_json);
+  EXPECT_EQ(status(creator, "DELETE " + course + "/module/t"), 200);
+  EXPECT_EQ(answer(creator, "GET " + course)["modules"][0]["submoduleIds"], Json::array({"s"}));
+
   answer(creator, "PATCH " + course + "/module/m", {{"name", "Without sub-modules"}});
   EXPECT_EQ(answer(creator, "GET " + course)["exercises"], Json::array());
   EXPECT_EQ(status(creator, "DELETE " + course + "/module/s"), 404);
@@ -72,7 +78,8 @@ TEST_F(CoursesTest, OnlyItsAuthorReachesACourseThatIsNotSubmitted) {
           "POST " + course + "/module/s/chapter", "PATCH " + course + "/module/s/chapter/ch",
           "DELETE " + course + "/module/s/chapter/ch", "POST " + exercises,
           "PATCH " + exercises + "/e1", "DELETE " + exercises + "/e1", "GET " + course + "/draft",
-          "POST " + course + "/draft", "POST " + course + "/draft/" + draft + "/submit"}) {
+          "POST " + course + "/draft", "POST " + course + "/draft/" + draft + "/submit",
+          "POST " + course + "/draft/" + draft + "/review/r/approve"}) {
       EXPECT_EQ(status(other, request), 403) << request;
       EXPECT_EQ(status("", request), 401) << request;
     }
@@ -106,6 +113,8 @@ TEST_F(CoursesTest, AReviewOfTheLatestVersionMakesACoursePublic) {
   EXPECT_TRUE(is_listed({{"language", "en"}, {"screenReader", "NVDA, JAWS"}, {"os", "Linux"}}));
   EXPECT_FALSE(is_listed({{"screenReader", "NVDA"}}));
   EXPECT_FALSE(is_listed({{"language", "hi"}}));
+  answer(creator, "PATCH " + course, {{"screenReader", "All"}});
+  EXPECT_TRUE(is_listed({{"screenReader", "NVDA"}}));
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ test("a new question is checked, survives a failed save, and is sent once", asyn
   await app.press("Alt+s", "Alt+s");
   await expectView(page, CHAPTER_TITLE);
   await expect(questions(page).last()).toContainText(
-    "Question 5: Which have bumps?Options:a. Fb. J",
+    "Question 5: Which have bumps?Answer: FOptions:a. Fb. J",
   );
   expect(sent.filter((method) => method === "POST")).toHaveLength(1);
 });
