@@ -12,6 +12,8 @@ test("the skip link, the sidebar, the profile menu and F1 all work by keys", asy
 }) => {
   await app.startAs("learner");
   await expect(page.getByText("Computer Basics").first()).toBeVisible();
+  // A start with a stored session leaves the focus where a sign-in would.
+  await expect(page.getByRole("link", { name: "Skip to main content" })).toBeFocused();
 
   await app.activate(page.getByRole("link", { name: "Skip to main content" }));
   await expect(firstHeading(page)).toBeFocused();
