@@ -71,6 +71,7 @@ test("the theme follows the system until chosen; it and the language survive a r
 
   await app.start();
   await expect(sidebarLink(page, "प्रोफ़ाइल सेटिंग")).toBeVisible();
+  await expect(page.getByRole("link", { name: "मुख्य सामग्री पर जाएँ" })).toBeFocused();
   await expect(button(page, "Switch to light mode")).toHaveAttribute("aria-pressed", "true");
   await expect(html).toHaveAttribute("lang", "en");
 
