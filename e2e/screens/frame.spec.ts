@@ -12,6 +12,8 @@ test("the skip link, the sidebar, the profile menu and F1 all work by keys", asy
 }) => {
   await app.startAs("learner");
   await expect(page.getByText("Computer Basics").first()).toBeVisible();
+  // A start with a stored session leaves the focus where a sign-in would.
+  await expect(page.getByRole("link", { name: "Skip to main content" })).toBeFocused();
 
   await app.activate(page.getByRole("link", { name: "Skip to main content" }));
   await expect(firstHeading(page)).toBeFocused();
@@ -69,6 +71,7 @@ test("the theme follows the system until chosen; it and the language survive a r
 
   await app.start();
   await expect(sidebarLink(page, "प्रोफ़ाइल सेटिंग")).toBeVisible();
+  await expect(page.getByRole("link", { name: "मुख्य सामग्री पर जाएँ" })).toBeFocused();
   await expect(button(page, "Switch to light mode")).toHaveAttribute("aria-pressed", "true");
   await expect(html).toHaveAttribute("lang", "en");
 

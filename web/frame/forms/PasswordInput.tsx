@@ -1,9 +1,11 @@
 import { type ComponentProps, useState } from "react";
 import { Button } from "@/frame/controls/Button";
+import { useTranslation } from "@/frame/translations/i18n";
 import styles from "./PasswordInput.module.css";
 import { TextInput } from "./TextInput";
 
 export function PasswordInput(props: Omit<ComponentProps<"input">, "type" | "className">) {
+  const { t } = useTranslation();
   const [isShown, setShown] = useState(false);
   return (
     <div className={styles.box}>
@@ -11,11 +13,11 @@ export function PasswordInput(props: Omit<ComponentProps<"input">, "type" | "cla
       <Button
         variant="ghost"
         size="sm"
-        aria-label={isShown ? "Hide password" : "Show password"}
+        aria-label={t(isShown ? "hidePassword" : "showPassword")}
         className={styles.toggle}
         onClick={() => setShown(!isShown)}
       >
-        {isShown ? "Hide" : "Show"}
+        {t(isShown ? "hide" : "show")}
       </Button>
     </div>
   );

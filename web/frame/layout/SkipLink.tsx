@@ -1,10 +1,12 @@
 import type { MouseEvent } from "react";
 import { focusPageHeading, MAIN_REGION_ID, SKIP_LINK_ID } from "@/frame/focus/pageFocus";
+import { useTranslation } from "@/frame/translations/i18n";
 import styles from "./SkipLink.module.css";
 
 const FORM_FIELDS = ":is(input:not([type='hidden']), select, textarea):enabled";
 
 export function SkipLink({ focusAuthFirstField = false }: { focusAuthFirstField?: boolean }) {
+  const { t } = useTranslation();
   function skip(event: MouseEvent) {
     // Following the link would change the route, which lives in the address's fragment.
     event.preventDefault();
@@ -17,7 +19,7 @@ export function SkipLink({ focusAuthFirstField = false }: { focusAuthFirstField?
 
   return (
     <a id={SKIP_LINK_ID} href={`#${MAIN_REGION_ID}`} className={styles.link} onClick={skip}>
-      Skip to main content
+      {t("skipToMainContent")}
     </a>
   );
 }
