@@ -7,11 +7,25 @@ const row = (page: Page, name: string) => page.getByRole("treeitem", { name, exa
 const heading = (page: Page, name: string) => page.getByRole("heading", { name, exact: true });
 const openGroups = (page: Page) => page.getByRole("treeitem", { expanded: true });
 
+/** The usage records that reach the server, as kind and item. */
+function sentLearningEvents(page: Page): string[] {
+  const sent: string[] = [];
+  page.on("request", (request) => {
+    if (!request.url().endsWith("/learner/events")) return;
+    const { events } = request.postDataJSON() as { events: { kind: string; itemId?: string }[] };
+    sent.push(...events.map(({ kind, itemId }) => [kind, itemId].filter(Boolean).join(" ")));
+  });
+  return sent;
+}
+
 test("a learner reads the help by tree, F6 and search", async ({ app, page }) => {
+  const sent = sentLearningEvents(page);
   await app.startAs("learner");
   await app.activate(page.getByRole("link", { name: "Help & Support" }));
   await expect(heading(page, "Overview")).toBeFocused();
   await app.expectAccessible("help-manual");
+  await app.activate(page.getByRole("link", { name: "Download Tovali 2.0 User Manual PDF" }));
+  await app.hears("Download complete. Please go to your Downloads folder.");
 
   await app.press("F6");
   await expect(row(page, "Course Help & Support")).toBeFocused();
@@ -51,6 +65,13 @@ test("a learner reads the help by tree, F6 and search", async ({ app, page }) =>
   await expect(openGroups(page)).toHaveText(["General Help & Support"]);
   await app.press("Alt+b");
   await expect(page).toHaveURL(/#\/$/);
+  await expect
+    .poll(() => sent.filter((event) => /^(help|shortcuts)_/.test(event)), { timeout: 10_000 })
+    .toEqual([
+      "help_view",
+      "help_download help-guides/Tovali_2_0_User_Manual.pdf",
+      "shortcuts_view general-help--keyboard-shortcuts",
+    ]);
 });
 
 test("both guides are saved as tagged PDFs, and a failure is spoken", async ({

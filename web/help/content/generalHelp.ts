@@ -25,7 +25,7 @@ const ACCESS_KEYS = [
   ["Test Mode", "Take a chapter's test", "Alt + T"],
   ["Videos", "Play a chapter's first to ninth video", "Ctrl + 1 to 9"],
   ["Close", "Close a dialog or a video", "Escape"],
-  ["Help & Support", "Open help on the keyboard shortcuts", "F1"],
+  ["Help & Support", "Open help documentation", "F1"],
   ["Answer box", "Move to where you type your answer", "Alt + I"],
   ["Start Attempt", "Begin a task in another program", "Alt + Enter"],
   ["Open Files", "Open the question's files", "Alt + Shift + Enter"],

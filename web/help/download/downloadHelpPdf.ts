@@ -11,9 +11,10 @@ const texts = helpTexts.contentPanel;
 export async function downloadHelpPdf({ mediaKey, fileName }: HelpPdf): Promise<void> {
   showToast("loading", texts.downloadPdfStarted, { id });
   try {
+    if (!mediaKey) throw new Error("The document has no media key");
     const url = await getMediaUrl(mediaKey);
     if (!url.startsWith("http")) throw new Error(`No address for ${mediaKey}`);
-    await downloadToDownloadsFolder(url, fileName);
+    await downloadToDownloadsFolder(url, fileName || "download.pdf");
     trackLearningEvent({ kind: "help_download", itemId: mediaKey });
     showToast("success", texts.downloadPdfSuccess, { id, duration: 8000, announce: "polite" });
   } catch (error) {
