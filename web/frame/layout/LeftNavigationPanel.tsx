@@ -1,4 +1,5 @@
 import { PanelLeftClose, PanelLeftOpen, X } from "lucide-react";
+import { type RefObject, useLayoutEffect, useRef } from "react";
 import { Dialog, Modal, ModalOverlay } from "react-aria-components";
 import logo from "@/assets/brand/logo.svg";
 import { IconButton } from "@/frame/controls/IconButton";
@@ -15,9 +16,30 @@ export function LeftNavigationPanel(sidebar: Sidebar) {
   return sidebar.isMobile ? <Menu {...sidebar} /> : <Column {...sidebar} />;
 }
 
+/**
+ * A window that narrows below the column's width takes the column away, and with it the focus that
+ * it held, which would fall to the page's body; the header's menu button, which opens the same
+ * entries, takes it instead.
+ */
+function useFocusMenuButtonWhenGone(column: RefObject<HTMLElement | null>) {
+  useLayoutEffect(() => {
+    const element = column.current;
+    return () => {
+      if (!element?.contains(document.activeElement)) return;
+      requestAnimationFrame(() => {
+        const button = document.querySelector<HTMLElement>(`[aria-controls="${MENU_ID}"]`);
+        if (document.activeElement === document.body) button?.focus({ preventScroll: true });
+      });
+    };
+  }, [column]);
+}
+
 function Column({ collapsed, toggleCollapsed }: Sidebar) {
+  const column = useRef<HTMLElement>(null);
+  useFocusMenuButtonWhenGone(column);
   return (
     <nav
+      ref={column}
       id={MENU_ID}
       aria-label="Main navigation"
       className={classNames(styles.panel, collapsed && styles.collapsed)}

@@ -129,3 +129,20 @@ test("signing out ends a preview", async () => {
   });
   await waitFor(() => expect(isPreviewActive()).toBe(false));
 });
+
+test("narrowing the window hands the sidebar's focus to the menu button", async () => {
+  await open("learner", "/profile");
+  screen.getByRole("button", { name: "Collapse sidebar" }).focus();
+
+  const width = window.innerWidth;
+  try {
+    act(() => {
+      window.innerWidth = 800;
+      window.dispatchEvent(new Event("resize"));
+    });
+    const menuButton = await screen.findByRole("button", { name: "Open navigation menu" });
+    await waitFor(() => expect(document.activeElement).toBe(menuButton));
+  } finally {
+    window.innerWidth = width;
+  }
+});
