@@ -1,5 +1,5 @@
 import { PanelLeftClose, PanelLeftOpen, X } from "lucide-react";
-import { type RefObject, useLayoutEffect, useRef } from "react";
+import { useRef } from "react";
 import { Dialog, Modal, ModalOverlay } from "react-aria-components";
 import logo from "@/assets/brand/logo.svg";
 import { IconButton } from "@/frame/controls/IconButton";
@@ -8,6 +8,7 @@ import { classNames } from "@/frame/styles/classNames";
 import styles from "./LeftNavigationPanel.module.css";
 import { MENU_ID } from "./layoutContext";
 import { NavigationEntries } from "./NavigationEntries";
+import { useFocusHandover } from "./useFocusHandover";
 import type { Sidebar } from "./useSidebar";
 
 const LOGO = <img src={logo} alt="Tovali 2.0 Logo" className={styles.logo} />;
@@ -16,27 +17,12 @@ export function LeftNavigationPanel(sidebar: Sidebar) {
   return sidebar.isMobile ? <Menu {...sidebar} /> : <Column {...sidebar} />;
 }
 
-/**
- * A window that narrows below the column's width takes the column away, and with it the focus that
- * it held, which would fall to the page's body; the header's menu button, which opens the same
- * entries, takes it instead.
- */
-function useFocusMenuButtonWhenGone(column: RefObject<HTMLElement | null>) {
-  useLayoutEffect(() => {
-    const element = column.current;
-    return () => {
-      if (!element?.contains(document.activeElement)) return;
-      requestAnimationFrame(() => {
-        const button = document.querySelector<HTMLElement>(`[aria-controls="${MENU_ID}"]`);
-        if (document.activeElement === document.body) button?.focus({ preventScroll: true });
-      });
-    };
-  }, [column]);
-}
+/** The header's menu button, which opens the same entries in a narrow window. */
+const menuButton = () => document.querySelector<HTMLElement>(`[aria-controls="${MENU_ID}"]`);
 
 function Column({ collapsed, toggleCollapsed }: Sidebar) {
   const column = useRef<HTMLElement>(null);
-  useFocusMenuButtonWhenGone(column);
+  useFocusHandover(column, menuButton);
   return (
     <nav
       ref={column}
