@@ -202,3 +202,19 @@ test("an alert waits until the learner closes it with Enter", async ({ program }
   await expect.poll(closeAndSee, { intervals: [500] }).toBe(true);
   expect(await focused).toBe(true);
 });
+
+test("Tab goes round the page, from its last control to its first and back", async ({
+  program,
+}) => {
+  await program.start();
+  await program.shows("Welcome to Tovali");
+  await expect.poll(() => program.main.focusedName()).toContain("Email or Phone");
+  for (const [chord, name] of [
+    ["Shift+Tab", "Skip to main content"],
+    ["Shift+Tab", "Create a new account"],
+    ["Tab", "Skip to main content"],
+  ] as const) {
+    await program.press(chord);
+    await expect.poll(() => program.main.focusedName()).toBe(name);
+  }
+});

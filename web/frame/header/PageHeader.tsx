@@ -1,8 +1,9 @@
 import { Menu } from "lucide-react";
-import { type ReactNode, type Ref, useContext } from "react";
+import { type ReactNode, type Ref, useContext, useRef } from "react";
 import { Badge, type BadgeVariant } from "@/frame/controls/Badge";
 import { IconButton } from "@/frame/controls/IconButton";
-import { LayoutContext, MENU_ID } from "@/frame/layout/layoutContext";
+import { type Layout, LayoutContext, MENU_ID } from "@/frame/layout/layoutContext";
+import { useFocusHandover } from "@/frame/layout/useFocusHandover";
 import { classNames } from "@/frame/styles/classNames";
 import { HeaderBackButton, type HeaderBackButtonProps } from "./HeaderBackButton";
 import { HeaderControls, type HeaderControlsProps } from "./HeaderControls";
@@ -31,6 +32,25 @@ export interface PageHeaderProps extends HeaderControlsProps {
   className?: string;
 }
 
+/** The toggle of the sidebar, which a wide window shows in place of this button. */
+const sidebarToggle = () =>
+  document.getElementById(MENU_ID)?.querySelector<HTMLElement>("button") ?? null;
+
+function MenuButton({ isMobileMenuOpen, openMobileMenu }: Layout) {
+  const button = useRef<HTMLButtonElement>(null);
+  useFocusHandover(button, sidebarToggle);
+  return (
+    <IconButton
+      ref={button}
+      icon={<Menu />}
+      label="Open navigation menu"
+      aria-controls={MENU_ID}
+      aria-expanded={isMobileMenuOpen}
+      onClick={openMobileMenu}
+    />
+  );
+}
+
 export function PageHeader(props: PageHeaderProps) {
   const { leftContent, centerContent, rightContent, search, breadcrumb, className } = props;
   const layout = useContext(LayoutContext);
@@ -41,15 +61,7 @@ export function PageHeader(props: PageHeaderProps) {
     <header aria-label="Page header" className={classNames(styles.header, className)}>
       <div className={styles.row}>
         <div className={styles.start}>
-          {layout?.showMobileMenuButton && (
-            <IconButton
-              icon={<Menu />}
-              label="Open navigation menu"
-              aria-controls={MENU_ID}
-              aria-expanded={layout.isMobileMenuOpen}
-              onClick={layout.openMobileMenu}
-            />
-          )}
+          {layout?.showMobileMenuButton && <MenuButton {...layout} />}
           {leftContent ?? <Heading {...props} />}
         </div>
         {center && <div className={styles.center}>{center}</div>}

@@ -1,4 +1,5 @@
 import { PanelLeftClose, PanelLeftOpen, X } from "lucide-react";
+import { useRef } from "react";
 import { Dialog, Modal, ModalOverlay } from "react-aria-components";
 import logo from "@/assets/brand/logo.svg";
 import { IconButton } from "@/frame/controls/IconButton";
@@ -7,6 +8,7 @@ import { classNames } from "@/frame/styles/classNames";
 import styles from "./LeftNavigationPanel.module.css";
 import { MENU_ID } from "./layoutContext";
 import { NavigationEntries } from "./NavigationEntries";
+import { useFocusHandover } from "./useFocusHandover";
 import type { Sidebar } from "./useSidebar";
 
 const LOGO = <img src={logo} alt="Tovali 2.0 Logo" className={styles.logo} />;
@@ -15,9 +17,15 @@ export function LeftNavigationPanel(sidebar: Sidebar) {
   return sidebar.isMobile ? <Menu {...sidebar} /> : <Column {...sidebar} />;
 }
 
+/** The header's menu button, which opens the same entries in a narrow window. */
+const menuButton = () => document.querySelector<HTMLElement>(`[aria-controls="${MENU_ID}"]`);
+
 function Column({ collapsed, toggleCollapsed }: Sidebar) {
+  const column = useRef<HTMLElement>(null);
+  useFocusHandover(column, menuButton);
   return (
     <nav
+      ref={column}
       id={MENU_ID}
       aria-label="Main navigation"
       className={classNames(styles.panel, collapsed && styles.collapsed)}

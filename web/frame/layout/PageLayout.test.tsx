@@ -129,3 +129,25 @@ test("signing out ends a preview", async () => {
   });
   await waitFor(() => expect(isPreviewActive()).toBe(false));
 });
+
+test("the focus follows the sidebar's controls as the window narrows and widens again", async () => {
+  await open("learner", "/profile");
+  screen.getByRole("button", { name: "Collapse sidebar" }).focus();
+
+  const width = window.innerWidth;
+  const resizeTo = (innerWidth: number) =>
+    act(() => {
+      window.innerWidth = innerWidth;
+      window.dispatchEvent(new Event("resize"));
+    });
+  try {
+    resizeTo(800);
+    const menuButton = await screen.findByRole("button", { name: "Open navigation menu" });
+    await waitFor(() => expect(document.activeElement).toBe(menuButton));
+    resizeTo(width);
+    const toggle = await screen.findByRole("button", { name: "Collapse sidebar" });
+    await waitFor(() => expect(document.activeElement).toBe(toggle));
+  } finally {
+    window.innerWidth = width;
+  }
+});

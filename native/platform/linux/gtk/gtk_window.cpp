@@ -106,11 +106,57 @@ class GtkTopLevel final : public Window {
               if (std::exchange(self->size_, size) != size) self->listener_.on_resized();
               return FALSE;
             });
+    connect(widget_, "key-press-event", this,
+            [](GtkWidget*, GdkEventKey* event, GtkTopLevel* self) {
+              if (!event->send_event) self->tab_given_back_ = false;
+              return FALSE;
+            });
+    connect(widget_, "focus", this, [](GtkWidget*, GtkDirectionType direction, GtkTopLevel* self) {
+      return self->keep_tab_in_page(direction);
+    });
     connect(widget_, "notify::is-active", this,
             [](GtkWindow* window, GParamSpec*, GtkTopLevel* self) {
               self->escape_is_down_ = false;
               self->listener_.on_focus_changed(gtk_window_is_active(window));
             });
+  }
+
+  /// Tab from the page's last control, or Shift+Tab from its first, hands the focus to the window,
+  /// which has nothing else to give it to: it would clear the focus and give the page back without
+  /// a focused control, a stop at which a screen reader says nothing. The key goes back to the page
+  /// instead, which, having no focused control, moves on to its first or its last.
+  gboolean keep_tab_in_page(GtkDirectionType direction) {
+    const bool is_tab = direction == GTK_DIR_TAB_FORWARD || direction == GTK_DIR_TAB_BACKWARD;
+    // With an event, the window itself is moving the focus; without, the page hands it over.
+    GdkEvent* current = gtk_get_current_event();
+    if (current) gdk_event_free(current);
+    if (!is_tab || current || !gtk_widget_has_focus(view_.widget())) return FALSE;
+    // A page without a control to take the focus hands it straight back.
+    if (std::exchange(tab_given_back_, true)) return FALSE;
+    press_tab_in_view(direction == GTK_DIR_TAB_FORWARD);
+    return TRUE;
+  }
+
+  void press_tab_in_view(bool forward) {
+    GdkWindow* target = gtk_widget_get_window(view_.widget());
+    GdkDisplay* display = gdk_window_get_display(target);
+    GdkKeymapKey* keys = nullptr;
+    gint key_count = 0;
+    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), GDK_KEY_Tab, &keys,
+                                      &key_count);
+    for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+      GdkEvent* event = gdk_event_new(type);
+      event->key.window = GDK_WINDOW(g_object_ref(target));
+      event->key.send_event = TRUE;
+      event->key.time = GDK_CURRENT_TIME;
+      event->key.state = forward ? 0 : GDK_SHIFT_MASK;
+      event->key.keyval = forward ? GDK_KEY_Tab : GDK_KEY_ISO_Left_Tab;
+      event->key.hardware_keycode = key_count > 0 ? keys[0].keycode : 0;
+      gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+      gtk_widget_event(view_.widget(), event);
+      gdk_event_free(event);
+    }
+    g_free(keys);
   }
 
   void report_escape(const GdkEventKey& event) {
@@ -131,6 +177,7 @@ class GtkTopLevel final : public Window {
   std::function<void(const AcceleratorKey&)> key_watcher_;
   bool escape_is_down_ = false;
   guint32 last_escape_time_ = 0;
+  bool tab_given_back_ = false;
 };
 
 }  // namespace
