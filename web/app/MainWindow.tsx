@@ -1,4 +1,5 @@
 import { setCatalogLanguageSource } from "@/data/courses/catalogLanguage";
+import { appDatabase } from "@/data/database/appDatabase";
 import { AppErrorProvider } from "@/frame/errors/AppErrorProvider";
 import { ErrorBoundary } from "@/frame/errors/ErrorBoundary";
 import { ThemeProvider } from "@/frame/theme/ThemeProvider";
@@ -12,6 +13,10 @@ import { App } from "./App";
 export { restoreLanguage } from "@/frame/translations/i18n";
 
 setCatalogLanguageSource(() => i18n.language);
+
+// The first screen waits for the session restore, which reads the database: opening it now
+// overlaps the opening with the first render. A failure surfaces with the first read.
+appDatabase.open().catch(() => {});
 
 export function MainWindow() {
   return (

@@ -13,15 +13,23 @@ import styles from "./login.module.css";
 import { useLoginFocus } from "./useLoginFocus";
 import { type LoginFormState, useLoginForm } from "./useLoginForm";
 
-/** Restores a stored session without asking. True once that has been started. */
+/**
+ * Restores a stored session without asking. True once that has been started. A page entered after
+ * a failure, such as the restore that led here at start-up, counts it as its own check: another
+ * would find no session either, and would keep the form from the first paint.
+ */
 function useSessionCheck(): boolean {
   const { context: userActor } = useUser();
-  const [isStarted, setStarted] = useState(false);
+  const [isStarted, setStarted] = useState(() => {
+    const { context } = userActor.getSnapshot();
+    return !context.user && Boolean(context.error);
+  });
   useEffect(() => {
+    if (isStarted) return;
     // Ignored unless nobody is signed in, or on the way in or out.
     userActor.send({ type: "AUTHENTICATE_USER" });
     setStarted(true);
-  }, [userActor]);
+  }, [isStarted, userActor]);
   return isStarted;
 }
 

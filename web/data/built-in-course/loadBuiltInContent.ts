@@ -3,11 +3,6 @@ import type { CourseContent } from "@/data/records/courseContent";
 
 /** The spelling course ready to be stored. It is large, so its code is fetched only when needed. */
 export async function loadBuiltInContent(): Promise<CourseContent> {
-  const content = await import("./spellingCourseContent");
-  return withOrderIndexes({
-    courses: [content.spellingToolCourse],
-    modules: content.spellingCourseModules,
-    chapters: content.spellingCourseChapter,
-    exercises: content.spellingCourseExcercises,
-  });
+  const { buildSpellingCourse } = await import("./spellingCourseContent");
+  return withOrderIndexes(buildSpellingCourse());
 }

@@ -2,12 +2,14 @@ import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import type { ExerciseRecord } from "@/data/records/exercise";
-import {
-  spellingCourseChapter,
-  spellingCourseExcercises,
-  spellingCourseModules,
-  spellingToolCourse,
-} from "./spellingCourseContent";
+import { buildSpellingCourse } from "./spellingCourseContent";
+
+const {
+  courses: [spellingToolCourse],
+  modules: spellingCourseModules,
+  chapters: spellingCourseChapter,
+  exercises: spellingCourseExcercises,
+} = buildSpellingCourse();
 
 const wordList = (name: string) =>
   new Set(readFileSync(`/usr/share/dict/${name}`, "utf8").toUpperCase().split("\n"));
@@ -25,7 +27,7 @@ function byIds<T extends { id: string }>(records: T[], ids: string[] = []): T[] 
 const answerOf = ({ data }: ExerciseRecord) => String(data.templateData?.correct);
 
 /** The exercises of each topic, level by level. */
-const topics = byIds(spellingCourseModules, spellingToolCourse.moduleIds)
+const topics = byIds(spellingCourseModules, spellingToolCourse?.moduleIds)
   .filter((module) => module.submoduleIds)
   .map((topic) => ({
     title: topic.title,
