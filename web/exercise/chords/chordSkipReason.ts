@@ -1,6 +1,6 @@
 import { chordParts, isSameChord } from "./canonicalChord";
 import { isMacOs } from "./hostSystem";
-import { type InsertLatch, normaliseChord } from "./keyEventChord";
+import { type KeyLatch, normaliseChord } from "./keyEventChord";
 
 const GUIDED_RESERVED_CHORDS = ["Alt+Shift+J", "Alt+Shift+K"];
 
@@ -50,7 +50,7 @@ function isEditable(target: EventTarget | null): boolean {
 }
 
 /** Why a key pressed in one of our own pages is not practice input; nothing when it is. */
-export function chordSkipReason(event: KeyboardEvent, latch: InsertLatch) {
+export function chordSkipReason(event: KeyboardEvent, latch: KeyLatch) {
   if (event.type !== "keydown") return "not-keydown";
   if (event.repeat) return "repeat";
   if (event.isComposing) return "composing";

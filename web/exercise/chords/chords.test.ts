@@ -2,7 +2,7 @@
 import { describe, expect, it } from "vitest";
 import { canonicalChord, isSameChord } from "./canonicalChord";
 import { chordSkipReason } from "./chordSkipReason";
-import { normaliseChord, updateInsertLatch } from "./keyEventChord";
+import { normaliseChord, updateKeyLatch } from "./keyEventChord";
 import { chordToTypedText } from "./typedText";
 import { canWatchReport, watchPatternVariants } from "./watchPatterns";
 
@@ -46,7 +46,7 @@ describe("written chords", () => {
 describe("key events of a page", () => {
   const down = (key: string, code: string, more: KeyboardEventInit = {}) =>
     new KeyboardEvent("keydown", { key, code, ...more });
-  const released = { insertHeld: false };
+  const released = { insertHeld: false, superHeld: false };
 
   it.each([
     [down("!", "Digit1", { shiftKey: true }), "Shift+1", undefined],
@@ -57,6 +57,7 @@ describe("key events of a page", () => {
     [down("U", "KeyU", { altKey: true, shiftKey: true }), "Shift+Alt+U", undefined],
     [down("a", "KeyA", { repeat: true }), "A", "repeat"],
     [down("Meta", "MetaLeft", { metaKey: true }), null, "modifier-only-or-unmapped"],
+    [down("Super", "OSLeft"), null, "modifier-only-or-unmapped"],
     [down("d", "KeyD", { metaKey: true }), "Meta+D", "native-poller (Win/Meta, Alt+Tab)"],
     [down("c", "KeyC", { ctrlKey: true }), "Ctrl+C", "editing-clipboard-shortcut"],
     [down("Delete", "Delete", { shiftKey: true }), "Shift+Delete", "editing-clipboard-shortcut"],
@@ -74,11 +75,20 @@ describe("key events of a page", () => {
     expect(chordSkipReason(event, released)).toBe("editable-target");
   });
 
-  it("carry Insert as a modifier for as long as it is held", () => {
-    const latch = { insertHeld: false };
-    updateInsertLatch(down("Insert", "Insert"), latch);
-    expect(normaliseChord(down("ArrowDown", "ArrowDown"), latch)).toBe("Insert+ArrowDown");
-    updateInsertLatch(new KeyboardEvent("keyup", { key: "Insert" }), latch);
-    expect(normaliseChord(down("ArrowDown", "ArrowDown"), latch)).toBe("ArrowDown");
+  // WebKitGTK sets no modifier flag for the Windows key, which it names "Super".
+  it.each([
+    [down("Insert", "Insert"), "Insert+ArrowDown", undefined],
+    [down("Super", "OSLeft"), "Meta+ArrowDown", "native-poller (Win/Meta, Alt+Tab)"],
+  ])("carry modifier %# for as long as it is held", (modifier, chord, reason) => {
+    const latch = { insertHeld: false, superHeld: false };
+    const arrow = down("ArrowDown", "ArrowDown");
+    updateKeyLatch(modifier, latch);
+    expect([normaliseChord(arrow, latch), chordSkipReason(arrow, latch)]).toEqual([chord, reason]);
+    const { key, code } = modifier;
+    updateKeyLatch(new KeyboardEvent("keyup", { key, code }), latch);
+    expect([normaliseChord(arrow, latch), chordSkipReason(arrow, latch)]).toEqual([
+      "ArrowDown",
+      undefined,
+    ]);
   });
 });

@@ -5,9 +5,13 @@ export type ChordKeyEvent = Pick<
   "type" | "key" | "code" | "ctrlKey" | "shiftKey" | "altKey" | "metaKey"
 >;
 
-/** Screen readers use Insert as a modifier, which key events do not report by themselves. */
-export interface InsertLatch {
+/**
+ * Modifiers that key events do not report by themselves. Screen readers use Insert as one, and
+ * WebKitGTK names the Windows key "Super" and never sets `metaKey` while it is held.
+ */
+export interface KeyLatch {
   insertHeld: boolean;
+  superHeld: boolean;
 }
 
 const MODIFIERS = [
@@ -18,6 +22,10 @@ const MODIFIERS = [
 ];
 
 const NAMELESS_KEYS = ["Dead", "Unidentified", "Process"];
+
+/** The Windows key, as engines that do not call it "Meta" name it. */
+const SUPER_KEYS = ["Super", "Hyper", "OS"];
+const SUPER_CODES = ["OSLeft", "OSRight"];
 
 const NUMPAD_KEYS: Record<string, string> = {
   NumpadDecimal: ".",
@@ -59,7 +67,13 @@ const PUNCTUATION_KEYS: Record<string, string> = {
   Quote: "'",
 };
 
-function modifierNameOf({ key, code }: ChordKeyEvent): string | undefined {
+function isSuperKey({ key, code }: ChordKeyEvent): boolean {
+  return SUPER_KEYS.includes(key) || SUPER_CODES.includes(code);
+}
+
+function modifierNameOf(event: ChordKeyEvent): string | undefined {
+  const { key, code } = event;
+  if (isSuperKey(event)) return "Meta";
   return MODIFIERS.find(
     (modifier) =>
       key === modifier.key || code === `${modifier.key}Left` || code === `${modifier.key}Right`,
@@ -79,14 +93,15 @@ function keyNameFromEvent(event: ChordKeyEvent): string | null {
   return key.length === 1 ? key.toUpperCase() : (PUNCTUATION_KEYS[code] ?? null);
 }
 
-export function updateInsertLatch(event: ChordKeyEvent, latch: InsertLatch): void {
-  if (keyNameFromEvent(event) !== "Insert") return;
-  if (event.type === "keydown") latch.insertHeld = true;
-  if (event.type === "keyup") latch.insertHeld = false;
+export function updateKeyLatch(event: ChordKeyEvent, latch: KeyLatch): void {
+  const held = event.type === "keydown";
+  if (!held && event.type !== "keyup") return;
+  if (isSuperKey(event)) latch.superHeld = held;
+  else if (keyNameFromEvent(event) === "Insert") latch.insertHeld = held;
 }
 
 /** A key event of the page as a chord in the native listener's grammar. */
-export function normaliseChord(event: ChordKeyEvent, latch: InsertLatch): string | null {
+export function normaliseChord(event: ChordKeyEvent, latch: KeyLatch): string | null {
   const modifier = modifierNameOf(event);
   if (modifier) {
     return event.type === "keydown" && (modifier !== "Meta" || isMacOs) ? modifier : null;
@@ -98,7 +113,7 @@ export function normaliseChord(event: ChordKeyEvent, latch: InsertLatch): string
     event.shiftKey && "Shift",
     event.altKey && "Alt",
     latch.insertHeld && key !== "Insert" && "Insert",
-    event.metaKey && "Meta",
+    (event.metaKey || latch.superHeld) && "Meta",
     key,
   ]
     .filter(Boolean)

@@ -3,7 +3,7 @@ import { keyPressed } from "@/bridge/keyListener";
 import { broadcast, nativeWatchPatterns, systemActionCaptureArmed } from "@/bridge/panelProtocol";
 import { isSameChord } from "@/exercise/chords/canonicalChord";
 import { chordSkipReason } from "@/exercise/chords/chordSkipReason";
-import { normaliseChord, updateInsertLatch } from "@/exercise/chords/keyEventChord";
+import { normaliseChord, updateKeyLatch } from "@/exercise/chords/keyEventChord";
 import { canWatchReport } from "@/exercise/chords/watchPatterns";
 import { lastKnownArmed, readCaptureArmed } from "./captureArming";
 
@@ -31,9 +31,9 @@ export function useGuidedKeyCapture(guidedModeActive: boolean): void {
 
   useEffect(() => {
     if (!guidedModeActive) return;
-    const latch = { insertHeld: false };
+    const latch = { insertHeld: false, superHeld: false };
     const report = (event: KeyboardEvent) => {
-      updateInsertLatch(event, latch);
+      updateKeyLatch(event, latch);
       if (!isArmed.current || chordSkipReason(event, latch)) return;
       const chord = normaliseChord(event, latch);
       if (!chord || leftToWatch.current.some((pattern) => isSameChord(pattern, chord))) return;
@@ -44,7 +44,8 @@ export function useGuidedKeyCapture(guidedModeActive: boolean): void {
     window.addEventListener("keydown", report, options);
     window.addEventListener("keyup", report, options);
     // The release of a key that was down when the learner switched programs never arrives.
-    window.addEventListener("blur", () => (latch.insertHeld = false), { signal: listening.signal });
+    const release = () => Object.assign(latch, { insertHeld: false, superHeld: false });
+    window.addEventListener("blur", release, { signal: listening.signal });
     return () => listening.abort();
   }, [guidedModeActive]);
 }
