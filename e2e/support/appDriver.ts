@@ -26,6 +26,10 @@ export class AppDriver {
 
   async install(): Promise<void> {
     this.page.on("console", (line) => this.logged.push(line.text()));
+    // Playwright intercepts file choosers only while something listens for them, and turns that on
+    // by a message of its own, which a key pressed at once can overtake: a `waitForEvent` begun just
+    // before the key would then miss the chooser. Listening throughout keeps them intercepted.
+    this.page.on("filechooser", () => {});
     await this.page.exposeFunction("reportSpeech", (text: string) => this.spoken.push(text));
     await this.page.addInitScript(watchLiveRegions);
   }

@@ -1,4 +1,5 @@
-import { fireEvent, render, renderHook, screen } from "@testing-library/react";
+import { act, fireEvent, render, renderHook, screen } from "@testing-library/react";
+import { createRoot } from "react-dom/client";
 import { expect, test, vi } from "vitest";
 import { Button } from "@/frame/controls/Button";
 import { useBackShortcut } from "./backShortcut";
@@ -42,6 +43,37 @@ test("a chord fires once, and the release of Alt is swallowed even after its scr
   expect(fireEvent.keyUp(window, { key: "Alt" })).toBe(false);
   fireEvent.keyDown(window, { key: "Alt" });
   expect(fireEvent.keyUp(window, { key: "Alt" })).toBe(true);
+});
+
+test("a screen's shortcut works as soon as the screen is on the page, and its forerunner's no more", async () => {
+  const pressed: string[] = [];
+  function Screen({ name }: { name: string }) {
+    useKeyboardShortcuts([{ key: "s", handler: () => pressed.push(name) }]);
+    return <h1>{name}</h1>;
+  }
+  const container = document.body.appendChild(document.createElement("div"));
+  const root = createRoot(container);
+  act(() => root.render(<Screen key="questions" name="questions" />));
+  // Outside act, as in the application, the effects of a render wait for a task of their own; a
+  // key pressed before that task must still reach the screen that shows.
+  const scope = globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean };
+  scope.IS_REACT_ACT_ENVIRONMENT = false;
+  const heardOnShowing = new Promise<string[]>((resolve) => {
+    new MutationObserver((_, observer) => {
+      observer.disconnect();
+      fireEvent.keyDown(window, { key: "s", altKey: true });
+      resolve([...pressed]);
+    }).observe(container, { childList: true, subtree: true });
+  });
+  root.render(<Screen key="chapters" name="chapters" />);
+  try {
+    expect(await heardOnShowing).toEqual(["chapters"]);
+  } finally {
+    await new Promise((settled) => setTimeout(settled));
+    scope.IS_REACT_ACT_ENVIRONMENT = true;
+    act(() => root.unmount());
+    container.remove();
+  }
 });
 
 test("a control says its shortcut once, and shows it until Escape", () => {

@@ -1,4 +1,4 @@
-import { useEffect, useEffectEvent } from "react";
+import { useEffectEvent, useLayoutEffect } from "react";
 import { isModalDialogOpen } from "@/frame/dialog/isModalDialogOpen";
 import { isEditableTarget } from "./isEditableTarget";
 
@@ -47,7 +47,11 @@ function swallowAltRelease(): void {
   window.addEventListener("blur", () => watch.abort(), { signal: watch.signal });
 }
 
-/** Registers shortcuts while the component is mounted. The list need not be memoised. */
+/**
+ * Registers shortcuts while the component is mounted. The list need not be memoised. The listener
+ * comes and goes with the component's elements, in the same task: a key pressed as soon as a screen
+ * shows, before React has run its effects, would otherwise reach the screen that it replaced.
+ */
 export function useKeyboardShortcuts(shortcuts: readonly Shortcut[]): void {
   const onKeyDown = useEffectEvent((event: KeyboardEvent) => {
     if (event.defaultPrevented || event.repeat || event.isComposing) return;
@@ -60,7 +64,7 @@ export function useKeyboardShortcuts(shortcuts: readonly Shortcut[]): void {
     if (!(shortcut.pausedByDialog && isModalDialogOpen())) shortcut.handler();
   });
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const listener = (event: KeyboardEvent) => onKeyDown(event);
     window.addEventListener("keydown", listener, true);
     return () => window.removeEventListener("keydown", listener, true);
