@@ -1,9 +1,39 @@
-import type { ReactNode } from "react";
-import { Navigate } from "react-router";
+import { type ReactNode, useEffect } from "react";
+import { useLocation, useNavigate } from "react-router";
 import { useAnnounceOnce } from "@/frame/announcer/useAnnounceOnce";
 import { LoadingIndicator } from "@/frame/controls/LoadingIndicator";
 import { useTranslation } from "@/frame/translations/i18n";
+import type { RouteAccess } from "./routeAccess";
 import { useRouteAccess } from "./useRouteAccess";
+
+type RedirectAccess = Extract<RouteAccess, { status: "redirect" }>;
+
+/**
+ * Leaves for the screen the visitor may see. The sign-in screen, when the page opens on it, renders
+ * at once: as a transition, it would wait a paint before its effects place the focus. A screen
+ * that loads its code on demand keeps the transition, which shows this one until it is there.
+ */
+function Redirect({ redirectTo, redirectState }: RedirectAccess) {
+  const navigate = useNavigate();
+  const { key } = useLocation();
+  const isSignInAtStart = redirectTo === "/login" && key === "default";
+  useEffect(() => {
+    const options = { replace: true, state: redirectState };
+    if (!isSignInAtStart) {
+      void navigate(redirectTo, options);
+      return;
+    }
+    // Past the effects, where React may render synchronously.
+    let isCancelled = false;
+    queueMicrotask(() => {
+      if (!isCancelled) void navigate(redirectTo, { ...options, flushSync: true });
+    });
+    return () => {
+      isCancelled = true;
+    };
+  }, [navigate, redirectTo, redirectState, isSignInAtStart]);
+  return null;
+}
 
 export function RouteGuard({ children }: { children: ReactNode }) {
   const access = useRouteAccess();
@@ -19,7 +49,7 @@ export function RouteGuard({ children }: { children: ReactNode }) {
       return (
         <>
           <LoadingIndicator fullScreen message="Redirecting..." />
-          <Navigate replace to={access.redirectTo} state={access.redirectState} />
+          <Redirect {...access} />
         </>
       );
   }
