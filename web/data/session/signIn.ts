@@ -76,24 +76,32 @@ function loginErrorMessage(failure: unknown): string {
 
 /** Restores the session. Unless the server rejects it, the cached user serves without a server. */
 export async function getMe(): Promise<UserRecord> {
+  // Online, the server is asked whether or not a user is cached, so it is asked while the cache
+  // is read rather than after: every start waited for both in turn. Its answer, or its failure, is
+  // taken below; until then the failure must not count as unhandled.
+  const refresh = isOnline() ? onLoginOrGetMe() : undefined;
+  refresh?.catch(() => {});
   const cached = await getActiveUser();
-  const user = cached ? await refreshedOrCached(cached) : await downloadUser();
+  const user = cached ? await refreshedOrCached(cached, refresh) : await downloadUser(refresh);
   startSyncing(user.sessionId);
   return user;
 }
 
-async function downloadUser(): Promise<UserRecord> {
-  if (!isOnline()) throw new Error("No cached user found and offline. Please connect to internet.");
-  return onLoginOrGetMe();
+function downloadUser(refresh: Promise<UserRecord> | undefined): Promise<UserRecord> {
+  if (!refresh) throw new Error("No cached user found and offline. Please connect to internet.");
+  return refresh;
 }
 
-async function refreshedOrCached(cached: UserRecord): Promise<UserRecord> {
-  if (!isOnline()) {
+async function refreshedOrCached(
+  cached: UserRecord,
+  refresh: Promise<UserRecord> | undefined,
+): Promise<UserRecord> {
+  if (!refresh) {
     console.log("Offline: Using cached user from IndexedDB");
     return cached;
   }
   try {
-    return await onLoginOrGetMe();
+    return await refresh;
   } catch (error) {
     if (isOnlineAuthFailure(messageOf(error))) {
       await handleSessionExpired();

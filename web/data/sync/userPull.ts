@@ -16,9 +16,11 @@ export function syncUserDownstream(): Promise<UserRecord> {
 }
 
 async function pullUser(): Promise<UserRecord> {
-  const askedFor = await getActiveUser();
+  // Read while the server is asked: queued ahead of any write made during the wait, it still says
+  // who was signed in when the pull began.
+  const asked = getActiveUser();
   const uploadedMeanwhile = userOutbox.watchForUploads();
-  const server = await getMeFromServer();
+  const [askedFor, server] = await Promise.all([asked, getMeFromServer()]);
   return appDatabase.changeLearnerData(async () => {
     const local = await getActiveUser();
     // Storing the answer now would undo a sign-out, or replace the next user.

@@ -1,8 +1,12 @@
-import { type ReactNode, useMemo, useState } from "react";
+import { lazy, type ReactNode, Suspense, useMemo, useState } from "react";
 import { useLearningEventWhenActive } from "@/frame/learning-events/useLearningEvents";
 import { useKeyboardShortcuts } from "@/frame/shortcuts/useKeyboardShortcuts";
-import { KeyboardHelpDialog } from "./KeyboardHelpDialog";
 import { type KeyboardHelp, KeyboardHelpContext } from "./keyboardHelpContext";
+
+// Fetched when the help first opens: with it comes the dialog library, which no first screen uses.
+const KeyboardHelpDialog = lazy(async () => ({
+  default: (await import("./KeyboardHelpDialog")).KeyboardHelpDialog,
+}));
 
 interface KeyboardHelpProviderProps {
   enabled?: boolean;
@@ -12,6 +16,9 @@ interface KeyboardHelpProviderProps {
 export function KeyboardHelpProvider({ enabled = true, children }: KeyboardHelpProviderProps) {
   const [isOpen, setOpen] = useState(false);
   const [isShortcutEnabled, setShortcutEnabled] = useState(true);
+  // Once there, the dialog stays: its closing gives the focus back.
+  const [hasOpened, setHasOpened] = useState(false);
+  if (isOpen && !hasOpened) setHasOpened(true);
 
   const help = useMemo<KeyboardHelp>(
     () => ({
@@ -42,7 +49,11 @@ export function KeyboardHelpProvider({ enabled = true, children }: KeyboardHelpP
   return (
     <KeyboardHelpContext value={help}>
       {children}
-      {enabled && <KeyboardHelpDialog isOpen={isOpen} onOpenChange={setOpen} />}
+      {enabled && hasOpened && (
+        <Suspense>
+          <KeyboardHelpDialog isOpen={isOpen} onOpenChange={setOpen} />
+        </Suspense>
+      )}
     </KeyboardHelpContext>
   );
 }

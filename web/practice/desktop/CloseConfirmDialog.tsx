@@ -1,30 +1,21 @@
-import { useEffect } from "react";
-import { announce } from "@/frame/announcer/announce";
-import { ConfirmDialog } from "@/frame/dialog/ConfirmDialog";
-import { useTranslation } from "@/frame/translations/i18n";
+import { lazy, Suspense, useState } from "react";
 import { useCloseConfirmation } from "./useCloseConfirmation";
 
-export function CloseConfirmDialog() {
-  const { t } = useTranslation("common");
-  const { showDialog, isClosing, handleConfirmClose, handleCancelClose } = useCloseConfirmation();
-  const title = t("closeApplicationTitle");
-  const description = t("closeApplicationDescription");
+// Fetched at the first request to close: with it comes the dialog library, which no first screen
+// uses. It announces itself, so that the words and the focus arrive together.
+const CloseDialog = lazy(async () => ({ default: (await import("./CloseDialog")).CloseDialog }));
 
-  useEffect(() => {
-    if (showDialog) announce(`${title} dialog. ${description}`, "assertive");
-  }, [showDialog, title, description]);
+export function CloseConfirmDialog() {
+  const confirmation = useCloseConfirmation();
+  // Once there, the dialog stays: its closing gives the focus back.
+  const [isShown, setShown] = useState(false);
+  if (confirmation.showDialog && !isShown) setShown(true);
 
   return (
-    <ConfirmDialog
-      isOpen={showDialog}
-      title={title}
-      description={description}
-      confirmLabel={t("closeApplicationConfirm")}
-      cancelLabel={t("cancel")}
-      closeOnOutsidePress
-      busy={isClosing}
-      onConfirm={handleConfirmClose}
-      onCancel={handleCancelClose}
-    />
+    isShown && (
+      <Suspense>
+        <CloseDialog {...confirmation} />
+      </Suspense>
+    )
   );
 }

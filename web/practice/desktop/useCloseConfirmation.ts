@@ -18,8 +18,15 @@ async function flushBeforeClose(): Promise<void> {
   clearTimeout(timer);
 }
 
+export interface CloseConfirmation {
+  showDialog: boolean;
+  isClosing: boolean;
+  handleConfirmClose(): Promise<void>;
+  handleCancelClose(): void;
+}
+
 /** The shell holds the main window's close back until the learner has confirmed it here. */
-export function useCloseConfirmation() {
+export function useCloseConfirmation(): CloseConfirmation {
   const [showDialog, setShowDialog] = useState(false);
   const [isClosing, setClosing] = useState(false);
 
