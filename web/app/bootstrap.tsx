@@ -1,4 +1,4 @@
-import type { ComponentType } from "react";
+import { type ComponentType, StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { platform } from "@/bridge/os";
 import { currentWindowLabel } from "@/bridge/window";
@@ -20,5 +20,11 @@ async function applicationOfThisWindow(): Promise<ComponentType> {
 
 void applicationOfThisWindow().then((Application) => {
   const root = document.getElementById("root");
-  if (root) createRoot(root).render(<Application />);
+  if (root) {
+    createRoot(root).render(
+      <StrictMode>
+        <Application />
+      </StrictMode>,
+    );
+  }
 });
