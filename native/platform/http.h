@@ -26,9 +26,15 @@ class HttpResponse {
   virtual Result<> read_body(const BodySink& sink) = 0;
 };
 
+/// Whether a request may go to this address; the failure says why not.
+using AddressRule = std::function<Result<>(std::string_view url)>;
+
 /// A GET over http or https only, without a time limit. Follows redirects, checks certificates and
-/// uses the user's proxy. Each header is a whole "Name: value" line.
+/// uses the user's proxy. Each header is a whole "Name: value" line. Where there is a rule, the
+/// address and every redirect target must pass it: the first one that does not ends the GET with
+/// the rule's failure, and nothing of its answer is read.
 Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
-                                               const std::vector<std::string>& headers = {});
+                                               const std::vector<std::string>& headers = {},
+                                               const AddressRule& may_visit = {});
 
 }  // namespace tovali::platform

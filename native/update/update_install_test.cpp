@@ -15,6 +15,7 @@
 #include "platform/this_process.h"
 #include "update/update_flag.h"
 #include "update/updater/s_expression.h"
+#include "update/updater/updater.h"
 
 namespace tovali {
 namespace {
@@ -82,6 +83,10 @@ class UpdateInstall : public testing::Test {
   /// Runs the flow against a feed with this text, and gives its error.
   std::string install(const std::string& feed) {
     server_.answer("/latest.json", feed);
+    return install();
+  }
+
+  std::string install() {
     std::string error;
     app_.app().start_worker([&] {
       const auto outcome = perform_update_install(app_.app(), clock_);
@@ -101,6 +106,13 @@ class UpdateInstall : public testing::Test {
     return events;
   }
 
+  /// The same server under a name that is not the loopback address itself.
+  static std::string elsewhere(std::string url) {
+    return url.replace(url.find("127.0.0.1"), std::strlen("127.0.0.1"), "localhost");
+  }
+
+  static std::string redirect_to(const std::string& url) { return "302 Found\r\nLocation: " + url; }
+
   static void refuse_exit_while_updating(App&, ExitRequest& request) {
     request.prevent_exit = update_in_progress_flag;
   }
@@ -118,6 +130,9 @@ TEST_F(UpdateInstall, AnUpdateThatCannotBeTrustedLeavesTheWindowsOpen) {
   std::string flipped = package_;
   flipped[99'000] ^= 1;
   const std::string mismatch = "update download failed: the package does not match its signature";
+  // Signed with another key, so that a package fetched in spite of its address goes no further.
+  const std::string foreign = SigningKey().sign(package_);
+  const std::string plain = "update download failed: the update package needs an https address";
   const struct {
     std::string feed, error;
   } cases[] = {
@@ -132,6 +147,9 @@ TEST_F(UpdateInstall, AnUpdateThatCannotBeTrustedLeavesTheWindowsOpen) {
       {manifest("2.1.0", server_.answer("/flipped", flipped), signature), mismatch},
       {manifest("2.1.0", url_, SigningKey().sign(package_)), mismatch},
       {manifest("2.1.0", url_, ""), "update download failed: the package's signature is malformed"},
+      {manifest("2.1.0", elsewhere(url_), foreign), plain},
+      {manifest("2.1.0", server_.answer("/moved", "", redirect_to(elsewhere(url_))), foreign),
+       plain},
   };
   for (const auto& [feed, error] : cases) {
     EXPECT_THAT(install(feed), StartsWith(error)) << feed.substr(0, 200);
@@ -139,6 +157,19 @@ TEST_F(UpdateInstall, AnUpdateThatCannotBeTrustedLeavesTheWindowsOpen) {
     EXPECT_FALSE(update_in_progress_flag);
   }
   EXPECT_THAT(server_.last_request(), HasSubstr("Accept: application/octet-stream\r\n"));
+}
+
+TEST_F(UpdateInstall, AFeedReachedOverPlainHttpIsRefused) {
+  Context plain = context();
+  plain.updater.endpoints = {elsewhere(server_.url("/latest.json"))};
+  const std::string refusal = Updater::build(plain).error();
+  EXPECT_EQ(refusal, "the update feed needs an https address");
+
+  const std::string old = server_.answer("/old.json", manifest("2.0.2", url_, key_.sign(package_)));
+  server_.answer("/latest.json", "", redirect_to(old));
+  EXPECT_EQ(install(), "No update available");
+  server_.answer("/latest.json", "", redirect_to(elsewhere(old)));
+  EXPECT_EQ(install(), "update check failed: " + refusal);
 }
 
 TEST_F(UpdateInstall, AWebViewThatDoesNotLetGoGivesNoInstallerButARestart) {

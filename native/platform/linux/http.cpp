@@ -18,7 +18,9 @@ constexpr int kPollMs = 1000;
 /// The transfer pauses at the first byte of the body until there is a sink for it.
 class CurlResponse final : public HttpResponse {
  public:
-  CurlResponse(const std::string& url, const std::vector<std::string>& headers) {
+  CurlResponse(const std::string& url, const std::vector<std::string>& headers,
+               const AddressRule& may_visit)
+      : may_visit_(may_visit) {
     for (const std::string& header : headers) {
       headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
     }
@@ -34,6 +36,10 @@ class CurlResponse final : public HttpResponse {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_text_.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (may_visit_) {
+      curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, check_address);
+      curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    }
     if (const auto proxy = proxy_from_environment(url)) {
       curl_easy_setopt(easy, CURLOPT_PROXY, proxy->c_str());
     }
@@ -81,6 +87,17 @@ class CurlResponse final : public HttpResponse {
     return (*response.sink_)({data, size}) ? size : CURL_WRITEFUNC_ERROR;
   }
 
+  /// Runs before each request, the redirected ones too, once the address is the one it goes to.
+  static int check_address(void* context, char*, char*, int, int) {
+    auto& response = *static_cast<CurlResponse*>(context);
+    const char* url = "";
+    curl_easy_getinfo(response.easy_.get(), CURLINFO_EFFECTIVE_URL, &url);
+    const auto allowed = response.may_visit_(url);
+    if (allowed) return CURL_PREREQFUNC_OK;
+    response.refusal_ = allowed.error();
+    return CURL_PREREQFUNC_ABORT;
+  }
+
   void transfer() {
     while (!paused_ && !outcome_) {
       int count = 0;
@@ -95,9 +112,13 @@ class CurlResponse final : public HttpResponse {
   }
 
   std::string error_text() const {
+    if (!refusal_.empty()) return refusal_;
     return error_text_[0] != '\0' ? error_text_.data()
                                   : curl_easy_strerror(outcome_.value_or(CURLE_OK));
   }
+
+  AddressRule may_visit_;
+  std::string refusal_;
 
   std::array<char, CURL_ERROR_SIZE> error_text_{};
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
@@ -113,10 +134,14 @@ class CurlResponse final : public HttpResponse {
 }  // namespace
 
 Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
-                                               const std::vector<std::string>& headers) {
+                                               const std::vector<std::string>& headers,
+                                               const AddressRule& may_visit) {
   const auto address = request_address(url);
   if (!address) return fail(address.error());
-  auto response = std::make_unique<CurlResponse>(*address, headers);
+  if (const auto allowed = may_visit ? may_visit(*address) : Result<>(); !allowed) {
+    return fail(allowed.error());
+  }
+  auto response = std::make_unique<CurlResponse>(*address, headers, may_visit);
   if (const auto head = response->wait_for_head(); !head) return fail(head.error());
   return response;
 }

@@ -77,9 +77,23 @@ InternetHandle open_session(const Proxy& proxy) {
                                     0));
 }
 
+/// Location may be relative to the address that it answers. A relative one keeps that address's
+/// scheme, and its host unless it names one, which is all that an address rule looks at.
+std::string redirect_target(const std::string& from, const std::string& location) {
+  const std::size_t colon = location.find(':');
+  if (colon != location.npos && colon < location.find_first_of("/?#")) return location;
+  const std::size_t host = from.find("://") + 3;
+  if (location.starts_with("//")) return from.substr(0, host - 2) + location;
+  const std::string origin = from.substr(0, from.find('/', host));
+  return origin + (location.starts_with('/') ? "" : "/") + location;
+}
+
 class WinHttpResponse final : public HttpResponse {
  public:
+  explicit WinHttpResponse(const AddressRule& may_visit) : may_visit_(may_visit) {}
+
   Result<> request(const std::string& url, const std::vector<std::string>& headers) {
+    address_ = url;
     const std::wstring address = to_wide(url);
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
@@ -98,14 +112,25 @@ class WinHttpResponse final : public HttpResponse {
         WinHttpOpenRequest(connection_.get(), L"GET", target.c_str(), nullptr, nullptr, nullptr,
                            parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
     if (!request_) return last_http_failure();
+    // WinHTTP's default, set so that it stays: no redirect from https to http, not even to an
+    // address that the rule below would let through.
+    DWORD policy = WINHTTP_OPTION_REDIRECT_POLICY_DISALLOW_HTTPS_TO_HTTP;
+    WinHttpSetOption(request_.get(), WINHTTP_OPTION_REDIRECT_POLICY, &policy, sizeof policy);
+    if (may_visit_ &&
+        WinHttpSetStatusCallback(request_.get(), check_redirect, WINHTTP_CALLBACK_FLAG_REDIRECT,
+                                 0) == WINHTTP_INVALID_STATUS_CALLBACK) {
+      return last_http_failure();
+    }
     for (const std::string& line : headers) {
       WinHttpAddRequestHeaders(request_.get(), to_wide(line).c_str(), MAXDWORD,
                                WINHTTP_ADDREQ_FLAG_ADD | WINHTTP_ADDREQ_FLAG_REPLACE);
     }
-    if (WinHttpSendRequest(request_.get(), nullptr, 0, nullptr, 0, 0, 0) == FALSE ||
-        WinHttpReceiveResponse(request_.get(), nullptr) == FALSE) {
-      return last_http_failure();
-    }
+    const auto context = reinterpret_cast<DWORD_PTR>(this);
+    const bool received =
+        WinHttpSendRequest(request_.get(), nullptr, 0, nullptr, 0, 0, context) != FALSE &&
+        WinHttpReceiveResponse(request_.get(), nullptr) != FALSE;
+    if (!refusal_.empty()) return fail(refusal_);
+    if (!received) return last_http_failure();
     return {};
   }
 
@@ -136,6 +161,18 @@ class WinHttpResponse final : public HttpResponse {
   }
 
  private:
+  /// Runs before each redirect is followed. Closing the request handle is how a callback stops it;
+  /// where the redirect is followed all the same, nothing of the answer is read.
+  static void CALLBACK check_redirect(HINTERNET, DWORD_PTR context, DWORD, void* location, DWORD) {
+    auto& response = *reinterpret_cast<WinHttpResponse*>(context);
+    response.address_ =
+        redirect_target(response.address_, to_utf8(static_cast<const wchar_t*>(location)));
+    const auto allowed = response.may_visit_(response.address_);
+    if (allowed) return;
+    response.refusal_ = allowed.error();
+    WinHttpCloseHandle(response.request_.release());
+  }
+
   std::string header(DWORD which) const {
     DWORD bytes = 0;
     WinHttpQueryHeaders(request_.get(), which, nullptr, nullptr, &bytes, nullptr);
@@ -154,6 +191,9 @@ class WinHttpResponse final : public HttpResponse {
     return number;
   }
 
+  AddressRule may_visit_;
+  std::string address_;
+  std::string refusal_;
   InternetHandle session_;
   InternetHandle connection_;
   InternetHandle request_;
@@ -162,10 +202,14 @@ class WinHttpResponse final : public HttpResponse {
 }  // namespace
 
 Result<std::unique_ptr<HttpResponse>> http_get(const std::string& url,
-                                               const std::vector<std::string>& headers) {
+                                               const std::vector<std::string>& headers,
+                                               const AddressRule& may_visit) {
   const auto address = request_address(url);
   if (!address) return fail(address.error());
-  auto response = std::make_unique<WinHttpResponse>();
+  if (const auto allowed = may_visit ? may_visit(*address) : Result<>(); !allowed) {
+    return fail(allowed.error());
+  }
+  auto response = std::make_unique<WinHttpResponse>(may_visit);
   if (const auto sent = response->request(*address, headers); !sent) return fail(sent.error());
   return response;
 }

@@ -32,9 +32,6 @@ class Updater {
   Result<> verify(const Update& update, std::string_view package) const;
 
  private:
-  Result<std::string> fetch(const std::string& url, std::string_view accept,
-                            std::string_view what) const;
-
   std::string endpoint_;
   std::string user_agent_;
   PublicKey key_;
