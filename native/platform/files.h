@@ -15,7 +15,9 @@ std::string path_to_utf8(const std::filesystem::path& path);
 /// Unlike their std::filesystem counterparts under MinGW, these three know network paths.
 bool is_full_path(const std::filesystem::path& path);
 std::filesystem::path normalise_path(const std::filesystem::path& path);
-/// The normalised full path with every link in its existing part followed.
+/// The normalised full path with every link in its existing part followed. On Windows, an error
+/// for a path that Windows would read as another one once it is used (a name such as "NUL", or one
+/// that ends in a dot or a blank).
 Result<std::filesystem::path> resolve_links(const std::filesystem::path& path);
 
 /// Whether two path components name the same entry: Windows ignores letter case.

@@ -4,6 +4,7 @@
 
 #include "platform/file_primitives.h"
 #include "platform/win32/error_text.h"
+#include "platform/win32/full_path_name.h"
 #include "platform/win32/handles.h"
 
 namespace tovali::platform {
@@ -48,27 +49,17 @@ fs::path normalise_path(const fs::path& path) {
 }
 
 Result<fs::path> resolve_links(const fs::path& path) {
-  // Besides "..", this applies the rules by which Windows drops trailing dots and blanks and turns
-  // names such as "NUL" into devices.
-  std::wstring full(kLongestPath, L'\0');
-  const auto length = GetFullPathNameW(path.c_str(), full.size(), full.data(), nullptr);
-  if (length == 0) return last_error();
-  full.resize(length);
-
+  const auto full = full_path_name(path);
+  if (!full) return full;
   std::vector<fs::path> missing;
-  for (fs::path existing = full;; existing = existing.parent_path()) {
+  for (fs::path existing = *full;; existing = existing.parent_path()) {
     if (auto resolved = final_path(existing)) {
-      for (; !missing.empty(); missing.pop_back()) *resolved /= missing.back();
-      return *resolved;
+      fs::path unopened;
+      for (; !missing.empty(); missing.pop_back()) unopened /= missing.back();
+      return join_unopened(*resolved, unopened);
     }
     if (!existing.has_relative_path()) return fail(error_text(ERROR_PATH_NOT_FOUND));
-    if (!existing.has_filename()) continue;
-    // Windows leaves a path that starts with \\?\ as it is, so "." or ".." may get this far; they
-    // would count only once the resolved path, which has no such prefix, is used.
-    if (existing.filename() == L"." || existing.filename() == L"..") {
-      return fail(error_text(ERROR_BAD_PATHNAME));
-    }
-    missing.push_back(existing.filename());
+    if (existing.has_filename()) missing.push_back(existing.filename());
   }
 }
 
