@@ -76,10 +76,11 @@ TEST_F(FilePlugins, RefusePathsOutsideTheScope) {
     EXPECT_EQ(call("fs|rename", {{"from", path}, {"to", "own"}}), refusal);
   }
   if (platform::system_name() == "windows") {
-    // Windows rewrites nothing behind \\?\, but would once the prefix is gone.
+    // Windows rewrites nothing behind \\?\, but would once the prefix is gone; \\.\ leads to the
+    // same files as the drive, but is another root.
     const auto data = path_to_utf8(root / "data");
-    for (const auto& path :
-         {R"(\\?\)" + data + R"(\..\data-other\secret)", R"(\\?\)" + data + R"(\NUL)"}) {
+    for (const auto& path : {R"(\\?\)" + data + R"(\..\data-other\secret)",
+                             R"(\\?\)" + data + R"(\NUL)", R"(\\.\)" + data + R"(\own)"}) {
       EXPECT_EQ(call("fs|read_text_file", {{"path", path}}), "Not allowed to access path " + path);
     }
     EXPECT_EQ(call("fs|read_text_file", {{"path", R"(\\?\)" + data + R"(\own)"}}), R"("own")");
