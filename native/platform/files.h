@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,16 @@ std::string path_to_utf8(const std::filesystem::path& path);
 /// Unlike their std::filesystem counterparts under MinGW, these three know network paths.
 bool is_full_path(const std::filesystem::path& path);
 std::filesystem::path normalise_path(const std::filesystem::path& path);
-/// The normalised full path with every link in its existing part followed.
+/// The normalised full path with every link in its existing part followed. On Windows, an error
+/// for a path that Windows would read as another one once it is used (a name such as "NUL", or one
+/// that ends in a dot or a blank).
 Result<std::filesystem::path> resolve_links(const std::filesystem::path& path);
+
+/// The drive, network share or device that a full path lies on, from its text alone, so that no
+/// other computer is asked: "C:", "\\server\share" however it is written, or a device prefix with
+/// the device's name. Nothing for a path that is not full, or whose root Windows could read as
+/// another one. On Linux, "/".
+std::optional<std::filesystem::path> path_root(const std::filesystem::path& path);
 
 /// Whether two path components name the same entry: Windows ignores letter case.
 bool is_same_file_name(const std::filesystem::path& left, const std::filesystem::path& right);

@@ -15,7 +15,8 @@ struct PathScope {
   bool includes_folders = true;
 
   /// The path with ".." and links resolved, if it is a full path that then lies in the scope. Work
-  /// on the returned path, never on the one that was checked.
+  /// on the returned path, never on the one that was checked. A path on a drive or share that none
+  /// of the folders is on is refused before anything is opened.
   std::optional<std::filesystem::path> admit(const std::filesystem::path& path,
                                              const AppPaths& paths) const;
 };

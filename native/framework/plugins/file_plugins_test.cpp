@@ -76,10 +76,14 @@ TEST_F(FilePlugins, RefusePathsOutsideTheScope) {
     EXPECT_EQ(call("fs|rename", {{"from", path}, {"to", "own"}}), refusal);
   }
   if (platform::system_name() == "windows") {
-    // Windows itself does not resolve ".." behind this prefix.
-    const auto literal = R"(\\?\)" + path_to_utf8(root / "data") + R"(\..\data-other\secret)";
-    EXPECT_EQ(call("fs|read_text_file", {{"path", literal}}),
-              "Not allowed to access path " + literal);
+    // Windows rewrites nothing behind \\?\, but would once the prefix is gone; \\.\ leads to the
+    // same files as the drive, but is another root.
+    const auto data = path_to_utf8(root / "data");
+    for (const auto& path : {R"(\\?\)" + data + R"(\..\data-other\secret)",
+                             R"(\\?\)" + data + R"(\NUL)", R"(\\.\)" + data + R"(\own)"}) {
+      EXPECT_EQ(call("fs|read_text_file", {{"path", path}}), "Not allowed to access path " + path);
+    }
+    EXPECT_EQ(call("fs|read_text_file", {{"path", R"(\\?\)" + data + R"(\own)"}}), R"("own")");
   }
   EXPECT_FALSE(app.invoke("plugin:fs|exists", {{"path", "relative"}}));
   EXPECT_EQ(call("fs|exists", {{"path", "../Downloads"}}), "true");

@@ -31,6 +31,11 @@ std::string path_to_utf8(const fs::path& path) { return path.string(); }
 
 bool is_full_path(const fs::path& path) { return path.is_absolute(); }
 
+std::optional<fs::path> path_root(const fs::path& path) {
+  if (!is_full_path(path)) return std::nullopt;
+  return "/";
+}
+
 fs::path normalise_path(const fs::path& path) { return path.lexically_normal(); }
 
 Result<fs::path> resolve_links(const fs::path& path) {

@@ -4,6 +4,7 @@
 
 #include "platform/file_primitives.h"
 #include "platform/win32/error_text.h"
+#include "platform/win32/full_path_name.h"
 #include "platform/win32/handles.h"
 
 namespace tovali::platform {
@@ -12,6 +13,36 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DWORD kLongestPath = 32768;
+
+constexpr std::wstring_view kVerbatimPrefix = LR"(\\?\)";
+
+bool is_separator(wchar_t character) { return character == L'\\' || character == L'/'; }
+
+bool is_dot_name(std::wstring_view name) { return name == L"." || name == L".."; }
+
+bool is_drive(std::wstring_view name) { return name.size() == 2 && name[1] == L':'; }
+
+/// The names between the separators, empty ones included.
+std::vector<std::wstring_view> names_of(std::wstring_view text, std::wstring_view separators) {
+  std::vector<std::wstring_view> names;
+  for (auto end = text.find_first_of(separators); end != text.npos;
+       end = text.find_first_of(separators)) {
+    names.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  names.push_back(text);
+  return names;
+}
+
+std::optional<fs::path> share_root(std::wstring_view server, std::wstring_view share) {
+  if (server.empty() || share.empty()) return std::nullopt;
+  return std::wstring(LR"(\\)").append(server).append(L"\\").append(share);
+}
+
+std::optional<fs::path> device_root(std::wstring_view prefix, std::wstring_view device) {
+  if (device.empty()) return std::nullopt;
+  return std::wstring(prefix).append(device);
+}
 
 bool is_network_path(const fs::path& path) {
   const auto& text = path.native();
@@ -27,9 +58,8 @@ std::optional<fs::path> final_path(const fs::path& path) {
   std::wstring text(kLongestPath, L'\0');
   text.resize(GetFinalPathNameByHandleW(entry.get(), text.data(), text.size(), VOLUME_NAME_DOS));
   constexpr std::wstring_view kNetworkPrefix = LR"(\\?\UNC\)";
-  constexpr std::wstring_view kLocalPrefix = LR"(\\?\)";
   if (text.starts_with(kNetworkPrefix)) return LR"(\\)" + text.substr(kNetworkPrefix.size());
-  if (text.starts_with(kLocalPrefix)) return text.substr(kLocalPrefix.size());
+  if (text.starts_with(kVerbatimPrefix)) return text.substr(kVerbatimPrefix.size());
   return std::nullopt;
 }
 
@@ -47,28 +77,48 @@ fs::path normalise_path(const fs::path& path) {
   return L'\\' + normal.native();
 }
 
-Result<fs::path> resolve_links(const fs::path& path) {
-  // Besides "..", this applies the rules by which Windows drops trailing dots and blanks and turns
-  // names such as "NUL" into devices.
-  std::wstring full(kLongestPath, L'\0');
-  const auto length = GetFullPathNameW(path.c_str(), full.size(), full.data(), nullptr);
-  if (length == 0) return last_error();
-  full.resize(length);
+std::optional<fs::path> path_root(const fs::path& path) {
+  const std::wstring_view text = path.native();
+  // Windows rewrites nothing behind \\?\, and only "\" separates names there. "." and ".." are
+  // refused all the same: Wine applies them.
+  if (text.starts_with(kVerbatimPrefix)) {
+    const auto names = names_of(text.substr(kVerbatimPrefix.size()), L"\\");
+    if (std::ranges::any_of(names, is_dot_name)) return std::nullopt;
+    if (names.size() > 1 && is_drive(names[0])) return fs::path(names[0]);
+    if (names.size() > 2 && is_same_file_name(names[0], L"UNC")) {
+      return share_root(names[1], names[2]);
+    }
+    return device_root(kVerbatimPrefix, names[0]);
+  }
+  if (text.size() < 3) return std::nullopt;
+  if (is_separator(text[0]) && is_separator(text[1])) {
+    // Behind \\.\, and \\?\ written with "/", ".." can take the place of the device's name.
+    if (text.size() > 3 && (text[2] == L'.' || text[2] == L'?') && is_separator(text[3])) {
+      const auto names = names_of(text.substr(4), L"\\/");
+      if (std::ranges::any_of(names, is_dot_name)) return std::nullopt;
+      return device_root(LR"(\\.\)", names[0]);
+    }
+    // Whereas ".." never climbs above a share or a drive.
+    const auto names = names_of(text.substr(2), L"\\/");
+    if (names.size() < 2) return std::nullopt;
+    return share_root(names[0], names[1]);
+  }
+  if (is_drive(text.substr(0, 2)) && is_separator(text[2])) return fs::path(text.substr(0, 2));
+  return std::nullopt;
+}
 
+Result<fs::path> resolve_links(const fs::path& path) {
+  const auto full = full_path_name(path);
+  if (!full) return full;
   std::vector<fs::path> missing;
-  for (fs::path existing = full;; existing = existing.parent_path()) {
+  for (fs::path existing = *full;; existing = existing.parent_path()) {
     if (auto resolved = final_path(existing)) {
-      for (; !missing.empty(); missing.pop_back()) *resolved /= missing.back();
-      return *resolved;
+      fs::path unopened;
+      for (; !missing.empty(); missing.pop_back()) unopened /= missing.back();
+      return join_unopened(*resolved, unopened);
     }
     if (!existing.has_relative_path()) return fail(error_text(ERROR_PATH_NOT_FOUND));
-    if (!existing.has_filename()) continue;
-    // Windows leaves a path that starts with \\?\ as it is, so "." or ".." may get this far; they
-    // would count only once the resolved path, which has no such prefix, is used.
-    if (existing.filename() == L"." || existing.filename() == L"..") {
-      return fail(error_text(ERROR_BAD_PATHNAME));
-    }
-    missing.push_back(existing.filename());
+    if (existing.has_filename()) missing.push_back(existing.filename());
   }
 }
 
