@@ -37,6 +37,8 @@ test("the skip link, the sidebar, the profile menu and F1 all work by keys", asy
   await expect(sheet.getByRole("listitem")).toHaveCount(35);
   await app.press("Tab");
   await expect(button(page, "Close, shortcut Escape")).toBeFocused();
+  await app.press("Tab");
+  await expect(sheet.getByRole("region", { name: "Keyboard shortcuts" })).toBeFocused();
   await app.expectAccessible("keyboard-help");
   await app.press("Escape");
   await expect(page.getByRole("searchbox")).toBeFocused();

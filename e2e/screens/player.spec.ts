@@ -272,7 +272,8 @@ test("resources: each Escape closes one layer, and the card gets the focus back"
   await startHomeRow(player, "Learn");
   await app.press("Alt+v");
   const drawer = page.getByRole("dialog", { name: "Resources" });
-  await expect(drawer).toBeVisible();
+  await expect(drawer.getByRole("region", { name: "Resources" })).toBeVisible();
+  await app.expectAccessible("resources");
 
   await app.press("Control+1");
   const video = page.getByRole("dialog", { name: "Video player" });

@@ -50,7 +50,7 @@ export class RemotePage {
 
   /** A list that grows by the payload of each such event from now on; read it with `expect.poll`. */
   async record<Payload = unknown>(event: string): Promise<Payload[]> {
-    const payloads: Payload[] = [];
+    const { recorder, payloads } = this.collect<Payload>();
     await this.evaluate(
       ({ event, recorder }) => {
         const host = globalThis.__TOVALI_HOST__;
@@ -59,9 +59,18 @@ export class RemotePage {
         );
         return host?.invoke("plugin:event|listen", { event, callback });
       },
-      { event, recorder: this.recorders.push(payloads) - 1 },
+      { event, recorder },
     );
     return payloads;
+  }
+
+  /**
+   * A list that grows by each payload that a script in the page reports with
+   * `reportToTest({ kind: "heard", recorder, payload })`, over reloads and restarts.
+   */
+  collect<Payload = unknown>(): { recorder: number; payloads: Payload[] } {
+    const payloads: Payload[] = [];
+    return { recorder: this.recorders.push(payloads) - 1, payloads };
   }
 
   /** The visible text. */

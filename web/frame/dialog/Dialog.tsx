@@ -34,7 +34,10 @@ export interface DialogProps {
   initialFocusRef?: RefObject<HTMLElement | null>;
   titleRef?: Ref<HTMLHeadingElement>;
   closeButtonRef?: Ref<HTMLButtonElement>;
-  /** Makes the body a tab stop, so that long text without controls can be scrolled by keys. */
+  /**
+   * Makes the body a tab stop, named as the dialog is, so that long text without controls can be
+   * scrolled by keys.
+   */
   focusableBody?: boolean;
   id?: string;
   titleId?: string;
@@ -72,6 +75,11 @@ function DialogContent(props: DialogProps) {
   const ownTitleId = useId();
   const { titleId = ownTitleId } = props;
   const descriptionId = useId();
+  const name = props["aria-label"]
+    ? { "aria-label": props["aria-label"] }
+    : { "aria-labelledby": titleId };
+  // A tab stop is spoken by its role and name; without them a screen reader says nothing useful.
+  const focusableBody = props.focusableBody && { tabIndex: 0, role: "region", ...name };
 
   useEffect(() => focusNow(initialFocusRef?.current), [initialFocusRef]);
 
@@ -83,8 +91,7 @@ function DialogContent(props: DialogProps) {
       ref={markAsModal}
       id={props.id}
       role={props.role}
-      aria-label={props["aria-label"]}
-      aria-labelledby={props["aria-label"] ? undefined : titleId}
+      {...name}
       aria-describedby={props["aria-describedby"] ?? (description ? descriptionId : undefined)}
       className={styles.dialog}
     >
@@ -95,7 +102,7 @@ function DialogContent(props: DialogProps) {
         {props.titleAside}
         <CloseButton {...props} />
       </div>
-      <div className={styles.body} tabIndex={props.focusableBody ? 0 : undefined}>
+      <div className={styles.body} {...focusableBody}>
         {description && (
           <div id={descriptionId} className={styles.description}>
             {description}

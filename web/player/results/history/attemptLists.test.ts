@@ -3,7 +3,7 @@ import { saveAttemptHistory } from "@/data/attempts/attemptHistory";
 import { testSnapshot } from "@/player/results/testSnapshot";
 import { loadCourseAttempts, loadOwnAttempt } from "./attemptLists";
 
-it("folds a spelling attempt saved twice in one second, and nothing else", async () => {
+it("folds a spelling attempt saved twice in one second, and lists the rest newest first", async () => {
   for (const [attemptId, time, kind] of [
     ["spelling", "00.100", "spelling-tool"],
     ["spelling again", "00.900", "spelling-tool"],
@@ -17,8 +17,8 @@ it("folds a spelling attempt saved twice in one second, and nothing else", async
 
   const listed = await loadCourseAttempts("user", "course");
   expect(listed.map(({ attemptId }) => attemptId)).toEqual([
-    "chapter",
     "chapter again",
+    "chapter",
     "spelling",
   ]);
   expect(await loadOwnAttempt("user", "spelling again")).toEqual([]);

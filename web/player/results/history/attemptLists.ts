@@ -21,17 +21,24 @@ function firstOfEachKey(entries: Entries, keyOf: (entry: AttemptHistoryEntry) =>
   return [...firsts.values()];
 }
 
-/** Newest first, with a spelling attempt that was saved twice within a second kept only once. */
+const newestFirst = (a: AttemptHistoryEntry, b: AttemptHistoryEntry) =>
+  b.completedAt.localeCompare(a.completedAt);
+
+/**
+ * Newest first, with a spelling attempt that was saved twice within a second kept only once: the
+ * earliest of the two, which is why the survivors are picked in an order of their own.
+ */
 export function dedupeAttemptHistory(entries: Entries): AttemptHistoryEntry[] {
-  const sorted = entries.toSorted(
+  const earliestOfEachSecond = entries.toSorted(
     (a, b) =>
       toTheSecond(b).localeCompare(toTheSecond(a)) || a.completedAt.localeCompare(b.completedAt),
   );
-  return firstOfEachKey(sorted, (entry) =>
+  const survivors = firstOfEachKey(earliestOfEachSecond, (entry) =>
     isSpellingCourseAttempt(entry.snapshot)
       ? [entry.chapterId, entry.mode, toTheSecond(entry), entry.snapshot.scorePercentage].join("|")
       : entry.attemptId,
   );
+  return survivors.sort(newestFirst);
 }
 
 /** By module title, then by chapter title. */
