@@ -87,11 +87,14 @@ for (const plant of ["a link", "another user's folder"] as const) {
     desktop,
   }) => {
     const isRoot = process.getuid?.() === 0;
-    test.skip(plant !== "a link" && !isRoot, "Only root can give a folder to another user");
+    test.skip(
+      plant !== "a link" && !isRoot,
+      "Only root can give a folder to another user; run as root to check that one is refused",
+    );
     const temporary = join(desktop.home, "tmp");
     const theirs = join(desktop.home, "theirs");
     await mkdir(temporary);
-    await mkdir(theirs, { mode: 0o777 });
+    await mkdir(theirs);
     const folder = join(temporary, "TovaliFgDiag");
     if (plant === "a link") {
       await symlink(theirs, folder);
