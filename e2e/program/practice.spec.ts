@@ -193,6 +193,25 @@ test.describe("with office files", () => {
   });
 });
 
+test.describe("with a file that no program opens", () => {
+  const exercise = actionExercise("letter", ["save_file"], { environment: "letter.docx" });
+  test.use({
+    serverOptions: async ({ baseURL: _ }, use) =>
+      use(practiceCourse([exercise], { "letter.docx": await officeFile("wrong.docx") })),
+  });
+
+  test("the learner hears that it did not open", async ({ program, desktop, practice }) => {
+    await desktop.setDefaultProgramFor(["text/plain"]);
+    await practice.begin("Learn");
+    await program.press("Alt+Enter");
+    await program.hears("Could not open letter.docx.");
+
+    const outcomes = /letter\.docx (opened|is open)|in front|Open request sent/;
+    expect(program.main.spoken.join("\n")).not.toMatch(outcomes);
+    expect(await desktop.opened()).toEqual([]);
+  });
+});
+
 test.describe("with a question about the learner's own folders", () => {
   const config = { specialFolder: "Documents", relativePath: "notes.txt" };
   test.use({

@@ -1,6 +1,33 @@
 import { execFileSync } from "node:child_process";
+import { once } from "node:events";
+import { chown, mkdir, readdir, stat, symlink } from "node:fs/promises";
+import { join } from "node:path";
+import type { Desktop } from "../support/program/desktop.ts";
 import { expect, test } from "../support/program/fixtures.ts";
 import { TEST_BUILD } from "../support/program/program.ts";
+
+const NOBODY = 65534;
+
+/**
+ * Runs the program as on a system without LOCALAPPDATA, with a temporary folder of its own, until
+ * its window is there; gives what it wrote on standard error.
+ */
+async function runWithoutLocalAppData(desktop: Desktop, temporary: string): Promise<string> {
+  let errors = "";
+  const env = { TOVALI_TEST_SCRIPT: "stop()", LOCALAPPDATA: undefined, TMPDIR: temporary };
+  const child = desktop.launch(TEST_BUILD, [], env, ["ignore", "ignore", "pipe"]);
+  child.stderr?.on("data", (chunk) => {
+    errors += chunk;
+  });
+  await desktop.waitForWindow(({ pid }) => pid === child.pid);
+  const ended = once(child, "exit");
+  child.kill("SIGKILL");
+  await ended;
+  return errors;
+}
+
+/** As in chmod, such as "700". */
+const modeOf = async (path: string) => ((await stat(path)).mode & 0o777).toString(8);
 
 test("a cold start gives a maximized main window, a hidden panel and the foreground log", async ({
   program,
@@ -38,6 +65,54 @@ test("the key labels are printed without opening a window", async ({ desktop }) 
   expect(printed).toContain('\n  "BackSlash": "\\\\",\n');
   expect(await desktop.linesOf("TovaliFgDiag/tovali-fg.log")).toEqual([]);
 });
+
+test("without LOCALAPPDATA the foreground log goes to an owner-only folder", async ({
+  desktop,
+}) => {
+  const temporary = join(desktop.home, "tmp");
+  await mkdir(temporary);
+
+  expect(await runWithoutLocalAppData(desktop, temporary)).not.toContain("diagnostic log");
+
+  const folder = join(temporary, "TovaliFgDiag");
+  expect(await desktop.linesOf("tmp/TovaliFgDiag/tovali-fg.log")).toContainEqual(
+    expect.stringContaining(" event=process_start "),
+  );
+  expect(await modeOf(folder)).toBe("700");
+  expect(await modeOf(join(folder, "tovali-fg.log"))).toBe("600");
+});
+
+for (const plant of ["a link", "another user's folder"] as const) {
+  test(`the foreground log is never written through ${plant} in the temporary folder`, async ({
+    desktop,
+  }) => {
+    const isRoot = process.getuid?.() === 0;
+    test.skip(
+      plant !== "a link" && !isRoot,
+      "Only root can give a folder to another user; run as root to check that one is refused",
+    );
+    const temporary = join(desktop.home, "tmp");
+    const theirs = join(desktop.home, "theirs");
+    await mkdir(temporary);
+    await mkdir(theirs);
+    const folder = join(temporary, "TovaliFgDiag");
+    if (plant === "a link") {
+      await symlink(theirs, folder);
+    } else {
+      await mkdir(folder, { mode: 0o777 });
+      await chown(folder, NOBODY, NOBODY);
+    }
+
+    const errors = await runWithoutLocalAppData(desktop, temporary);
+
+    const refusal = `Not writing the diagnostic log ${folder}/tovali-fg.log: ${folder} ${
+      plant === "a link" ? "is a link" : "belongs to another user"
+    }`;
+    expect(errors.split("\n").filter((line) => line.includes("diagnostic log"))).toEqual([refusal]);
+    // The program could write in both folders, so an empty one means that it was refused.
+    expect(await readdir(plant === "a link" ? theirs : folder)).toEqual([]);
+  });
+}
 
 test("closing is held back until the page allows it", async ({ program }) => {
   await program.start();

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <mutex>
+#include <set>
 
+#include "foundation/console.h"
 #include "platform/files.h"
 #include "platform/this_process.h"
 
@@ -24,15 +25,22 @@ std::int64_t now_unix_ms() {
 
 void append_diagnostic_line(std::string_view folder, std::string_view file, std::string line) {
   static std::mutex log_lock;
+  static std::set<std::filesystem::path> refused_logs;
   const std::scoped_lock lock(log_lock);
 
   std::error_code ignored;
   const auto local_app_data = platform::environment_variable("LOCALAPPDATA");
   const auto base = local_app_data ? platform::path_from_utf8(*local_app_data)
                                    : std::filesystem::temp_directory_path(ignored);
-  std::filesystem::create_directories(base / folder, ignored);
+  const auto path = base / platform::path_from_utf8(folder);
+  const auto name = platform::path_from_utf8(file);
   line += '\n';
-  std::ofstream(base / folder / file, std::ios::app | std::ios::binary) << line;
+  const auto appended = platform::append_to_private_file(path, name, line);
+  // Other failures pass in silence; a refusal may mean that someone is after the log.
+  if (!appended && appended.error().refused && refused_logs.insert(path / name).second) {
+    log_line("Not writing the diagnostic log {}: {}", platform::path_to_utf8(path / name),
+             appended.error().reason);
+  }
 }
 
 }  // namespace tovali

@@ -28,7 +28,8 @@ std::string format_diag_fields(const DiagFields& fields);
 std::int64_t now_unix_ms();
 
 /// Adds the line and a line feed to folder/file under LOCALAPPDATA, or else under the temporary
-/// folder. Safe from any thread; every failure is ignored.
+/// folder, in a folder of the user's own (platform::append_to_private_file). Safe from any thread.
+/// Failures are ignored, but the first refusal of each log is reported on standard error.
 void append_diagnostic_line(std::string_view folder, std::string_view file, std::string line);
 
 }  // namespace tovali

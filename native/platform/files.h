@@ -48,6 +48,22 @@ Result<> create_folder(const std::filesystem::path& path, bool with_parents);
 /// Replaces a file at the destination.
 Result<> move_entry(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// Why `append_to_private_file` wrote nothing.
+struct AppendFailure {
+  /// The folder or the file is a link, or belongs to another user, so that someone else could read
+  /// or redirect what was to be written. False for an ordinary failure, such as a full disk.
+  bool refused = false;
+  std::string reason;
+};
+
+/// Adds the bytes in one write to folder/name, creating the folder with its parents and the file
+/// when they are missing. On Linux the folder is made owner-only, and a folder or file that is a
+/// link or another user's is refused. A Windows user's folders are not open to other users, so
+/// nothing is refused there.
+tl::expected<void, AppendFailure> append_to_private_file(const std::filesystem::path& folder,
+                                                         const std::filesystem::path& name,
+                                                         std::string_view bytes);
+
 /// Removes a file, a link (never what it points to) or an empty folder.
 Result<> remove_entry(const std::filesystem::path& path);
 

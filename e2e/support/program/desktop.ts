@@ -1,6 +1,6 @@
 import { type ChildProcess, execFile, type StdioOptions, spawn } from "node:child_process";
 import { once } from "node:events";
-import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, symlink, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
@@ -9,6 +9,28 @@ import { expect } from "@playwright/test";
 import { chordCommands, typingCommand } from "./keyboard.ts";
 
 const WITH_DESKTOP = resolve(import.meta.dirname, "../../../tools/with-desktop");
+
+export const DOCX = "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+const XLSX = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+/** What the stand-in for the default program opens unless a test says otherwise. */
+const OPENED_FILES = ["text/plain", DOCX, XLSX];
+const OPENED_ADDRESSES = ["http", "https", "mailto"].map((scheme) => `x-scheme-handler/${scheme}`);
+const SYSTEM_DATA = ["/usr/local/share", "/usr/share"];
+
+/** The system's shared data without its programs, so that only a test's own programs open files. */
+async function systemDataWithoutPrograms(home: string): Promise<string> {
+  const mirrors: string[] = [];
+  for (const folder of SYSTEM_DATA) {
+    const mirror = join(home, `.system-data-${mirrors.length}`);
+    mirrors.push(mirror);
+    await mkdir(mirror);
+    const entries = await readdir(folder).catch(() => []);
+    for (const entry of entries.filter((name) => name !== "applications")) {
+      await symlink(join(folder, entry), join(mirror, entry));
+    }
+  }
+  return mirrors.join(":");
+}
 
 export interface DesktopWindow {
   id: number;
@@ -30,13 +52,14 @@ export class Desktop {
   private readonly session: ChildProcess;
   private readonly started: ChildProcess[] = [];
 
-  private constructor(home: string) {
+  private constructor(home: string, systemData: string) {
     this.home = home;
     this.env = {
       HOME: home,
       PATH: `${home}/bin:${process.env.PATH}`,
       LANG: "C.UTF-8",
       XDG_RUNTIME_DIR: `${home}/run`,
+      XDG_DATA_DIRS: systemData,
       LOCALAPPDATA: `${home}/diagnostics`,
       NO_AT_BRIDGE: "1",
       // There is no graphics card, and emulating one costs seconds of every start.
@@ -57,10 +80,38 @@ export class Desktop {
     for (const folder of ["bin", "run", "Desktop", "Documents", "Downloads"]) {
       await mkdir(join(home, folder), { mode: 0o700 });
     }
-    const desktop = new Desktop(home);
+    const desktop = new Desktop(home, await systemDataWithoutPrograms(home));
     await desktop.joinSession();
-    await desktop.installProgram("xdg-open", 'echo "$1" >>"$HOME/opened"');
+    await desktop.installProgram("default-program", 'echo "$1" >>"$HOME/opened"');
+    await desktop.setDefaultProgramFor(OPENED_FILES);
     return desktop;
+  }
+
+  /**
+   * Makes bin/default-program the program that opens files of these types, given by their paths,
+   * and http, https and mailto addresses. No other type of file has a program.
+   */
+  async setDefaultProgramFor(fileTypes: string[]): Promise<void> {
+    const programs = join(this.home, ".local/share/applications");
+    await mkdir(programs, { recursive: true });
+    const defaults = ["[Default Applications]"];
+    for (const [name, argument, types] of [
+      ["tovali-test-files", "%f", fileTypes],
+      ["tovali-test-addresses", "%u", OPENED_ADDRESSES],
+    ] as const) {
+      const entry = [
+        "[Desktop Entry]",
+        "Type=Application",
+        `Name=${name}`,
+        `Exec=${join(this.home, "bin/default-program")} ${argument}`,
+        `MimeType=${types.join(";")};`,
+        "NoDisplay=true",
+      ];
+      await writeFile(join(programs, `${name}.desktop`), `${entry.join("\n")}\n`);
+      defaults.push(...types.map((type) => `${type}=${name}.desktop`));
+    }
+    await mkdir(join(this.home, ".config"), { recursive: true });
+    await writeFile(join(this.home, ".config/mimeapps.list"), `${defaults.join("\n")}\n`);
   }
 
   /** Puts a shell script ahead of the real program of that name. */

@@ -44,7 +44,7 @@ export class PracticeSteps {
   async begin(mode: "Learn" | "Test"): Promise<void> {
     const { program, desktop } = this;
     await desktop.installProgram(
-      "xdg-open",
+      "default-program",
       'echo "$1" >>"$HOME/opened"; case "$1" in *.txt) exec mousepad --disable-server "$1";; esac',
     );
     await desktop.installProgram("espeak-ng", 'echo "$(cat)" >>"$HOME/spoken"');

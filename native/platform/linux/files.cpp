@@ -1,10 +1,12 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
 #include "platform/file_primitives.h"
+#include "platform/linux/file_descriptor.h"
 
 namespace tovali::platform {
 namespace {
@@ -13,14 +15,37 @@ namespace fs = std::filesystem;
 
 Failure last_error() { return fail(std::generic_category().message(errno)); }
 
-Result<> write_and_flush(int file, std::string_view bytes) {
+Result<> write_all(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const auto count = write(file, bytes.data(), bytes.size());
     if (count < 0 && errno != EINTR) return last_error();
     if (count > 0) bytes.remove_prefix(count);
   }
+  return {};
+}
+
+Result<> write_and_flush(int file, std::string_view bytes) {
+  if (auto written = write_all(file, bytes); !written) return written;
   if (fsync(file) != 0) return last_error();
   return {};
+}
+
+tl::unexpected<AppendFailure> append_failure(std::string reason) {
+  return tl::unexpected(AppendFailure{.reason = std::move(reason)});
+}
+
+tl::unexpected<AppendFailure> append_failure_of_errno() {
+  return append_failure(std::generic_category().message(errno));
+}
+
+tl::unexpected<AppendFailure> refusal(const fs::path& path, std::string_view what) {
+  return tl::unexpected(
+      AppendFailure{.refused = true, .reason = fmt::format("{} {}", path.string(), what)});
+}
+
+bool is_link_at(int folder, const char* name) {
+  struct stat entry;
+  return fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
 }
 
 }  // namespace
@@ -60,6 +85,47 @@ Result<> write_new_file(const fs::path& path, std::string_view bytes, FileAccess
 bool is_real_folder(const fs::path& path) {
   std::error_code ignored;
   return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+tl::expected<void, AppendFailure> append_to_private_file(const fs::path& folder,
+                                                         const fs::path& name,
+                                                         std::string_view bytes) {
+  if (auto parents = create_folder(folder.parent_path(), true); !parents) {
+    return append_failure(parents.error());
+  }
+  // Owner-only from the start: in a shared place another user could enter it before a later change.
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return append_failure_of_errno();
+  const FileDescriptor directory(
+      open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!directory) {
+    const int error = errno;
+    if (is_link_at(AT_FDCWD, folder.c_str())) return refusal(folder, "is a link");
+    return append_failure(std::generic_category().message(error));
+  }
+  struct stat entry;
+  if (fstat(directory.get(), &entry) != 0) return append_failure_of_errno();
+  if (entry.st_uid != geteuid()) return refusal(folder, "belongs to another user");
+  // Earlier versions left the folder open to everyone.
+  if ((entry.st_mode & 077) != 0 && fchmod(directory.get(), 0700) != 0) {
+    return append_failure_of_errno();
+  }
+
+  // Not blocking keeps a planted pipe from holding the writer up.
+  const FileDescriptor file(
+      openat(directory.get(), name.c_str(),
+             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+  if (!file) {
+    const int error = errno;
+    if (is_link_at(directory.get(), name.c_str())) return refusal(folder / name, "is a link");
+    return append_failure(std::generic_category().message(error));
+  }
+  if (fstat(file.get(), &entry) != 0) return append_failure_of_errno();
+  if (entry.st_uid != geteuid()) return refusal(folder / name, "belongs to another user");
+  if (!S_ISREG(entry.st_mode)) {
+    return append_failure(fmt::format("{} is not a file", (folder / name).string()));
+  }
+  if (auto written = write_all(file.get(), bytes); !written) return append_failure(written.error());
+  return {};
 }
 
 Result<> move_entry(const fs::path& from, const fs::path& to) {

@@ -150,6 +150,25 @@ bool is_real_folder(const fs::path& path) {
   return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !is_link;
 }
 
+// Below LOCALAPPDATA, or in the user's own temporary folder, no other user could have put a link.
+tl::expected<void, AppendFailure> append_to_private_file(const fs::path& folder,
+                                                         const fs::path& name,
+                                                         std::string_view bytes) {
+  const auto failure = [](std::string reason) {
+    return tl::unexpected(AppendFailure{.reason = std::move(reason)});
+  };
+  if (auto created = create_folder(folder, true); !created) return failure(created.error());
+  const auto file = own_handle(CreateFileW((folder / name).c_str(), FILE_APPEND_DATA,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return failure(error_text(GetLastError()));
+  DWORD written = 0;
+  if (!WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr)) {
+    return failure(error_text(GetLastError()));
+  }
+  return {};
+}
+
 Result<> move_entry(const fs::path& from, const fs::path& to) {
   if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
     return last_error();
