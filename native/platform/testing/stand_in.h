@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace tovali::platform {
 class StandIn {
  public:
   explicit StandIn(std::string_view name);
+  StandIn(const StandIn&) = delete;
   ~StandIn();
 
   const std::filesystem::path& file() const { return file_; }
@@ -19,10 +21,16 @@ class StandIn {
   /// Waits until it has been started.
   std::vector<std::string> received_arguments();
 
+ protected:
+  /// At this path in a folder of its own, which is not in the search path.
+  struct Unsearched {};
+  StandIn(const std::filesystem::path& path_in_folder, Unsearched);
+  const std::filesystem::path& folder() const { return folder_.path(); }
+
  private:
   TemporaryFolder folder_;
   std::filesystem::path file_;
-  std::string search_path_;
+  std::optional<std::string> search_path_;
 };
 
 }  // namespace tovali::platform

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <mutex>
 
 #include "platform/this_process.h"
 #include "platform/win32/error_text.h"
@@ -92,6 +93,7 @@ class InheritedHandles {
 
 Result<UniqueHandle> create_process(const CommandLine& command, HANDLE input, HANDLE output,
                                     HANDLE errors) {
+  if (command.program.empty()) return fail("no program is named");
   const auto path = find_in_search_path(command.program);
   if (!path) return fail(path.error());
   std::wstring line =
@@ -118,6 +120,21 @@ Result<UniqueHandle> create_process(const CommandLine& command, HANDLE input, HA
   return own_handle(created.hProcess);
 }
 
+std::mutex system_folder_mutex;
+std::filesystem::path system_folder_for_testing;
+
+std::filesystem::path system_folder() {
+  {
+    const std::scoped_lock lock(system_folder_mutex);
+    if (!system_folder_for_testing.empty()) return system_folder_for_testing;
+  }
+  std::wstring folder(kLongestPath, L'\0');
+  const UINT length = GetSystemDirectoryW(folder.data(), kLongestPath);
+  if (length == 0 || length >= kLongestPath) return {};
+  folder.resize(length);
+  return folder;
+}
+
 std::string read_to_end(HANDLE pipe) {
   std::string text;
   std::array<char, 4096> buffer{};
@@ -139,8 +156,18 @@ std::string join_arguments(const std::vector<std::string>& arguments) {
   return line;
 }
 
+std::string system_program(const std::filesystem::path& path_in_system_folder) {
+  const std::filesystem::path folder = system_folder();
+  return folder.empty() ? "" : to_utf8((folder / path_in_system_folder).native());
+}
+
+void set_system_folder_for_testing(std::filesystem::path folder) {
+  const std::scoped_lock lock(system_folder_mutex);
+  system_folder_for_testing = std::move(folder);
+}
+
 CommandLine powershell_command(std::string script) {
-  return {"powershell",
+  return {system_program(R"(WindowsPowerShell\v1.0\powershell.exe)"),
           {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-WindowStyle", "Hidden",
            "-Command", std::move(script)}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,15 @@ namespace tovali::platform {
 
 /// One text from which a program reads back exactly these arguments.
 std::string join_arguments(const std::vector<std::string>& arguments);
+
+/// A program that comes with Windows, by its path under the system folder. It is never looked up
+/// in the search path, whose first folders a user or another program may be able to write to.
+/// Empty, which starts nothing, when the system does not name its folder.
+std::string system_program(const std::filesystem::path& path_in_system_folder);
+
+/// Makes `system_program` look in this folder instead, until it is given an empty one. Only tests
+/// call it, to put their stand-ins in the place of the system's programs.
+void set_system_folder_for_testing(std::filesystem::path folder);
 
 /// Windows PowerShell running the script, with no profile, prompt or window.
 CommandLine powershell_command(std::string script);

@@ -7,6 +7,7 @@
 #include "platform/other_windows.h"
 #include "platform/synthesiser.h"
 #include "platform/testing/stand_in.h"
+#include "platform/testing/win32/system_stand_in.h"
 
 namespace tovali::platform {
 namespace {
@@ -15,8 +16,10 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
 
+constexpr const char* kPowerShell = R"(WindowsPowerShell\v1.0\powershell.exe)";
+
 TEST(Synthesiser, GivesPowerShellTheTextAsOneLiteral) {
-  StandIn powershell("powershell.exe");
+  SystemStandIn powershell(kPowerShell);
   ASSERT_TRUE(open_synthesiser()->start(R"(தமிழ் \" $(calc) "; & C:\)"));
   EXPECT_THAT(
       powershell.received_arguments(),
@@ -25,7 +28,7 @@ TEST(Synthesiser, GivesPowerShellTheTextAsOneLiteral) {
 }
 
 TEST(FocusScript, KeepsTheNameInsideItsLiteralAndAnswersWithTheLastLine) {
-  StandIn powershell("powershell.exe");
+  SystemStandIn powershell(kPowerShell);
   powershell.will_print("a warning\n MATCHED_NOT_ACTIVATED \n\n");
   EXPECT_EQ(focus_window_by_title({"a'; calc; \u2019 [v2].xlsx", "\u201B"}), kMatchedNotActivated);
   EXPECT_THAT(powershell.received_arguments().back(),
