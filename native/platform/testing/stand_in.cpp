@@ -34,12 +34,13 @@ void StandIn::will_print(const std::string& output) {
   set_environment_variable("STAND_IN_OUTPUT", output);
 }
 
-std::vector<std::string> StandIn::received_arguments() {
+StandIn::Started StandIn::started() {
   Result<std::string> report;
   EXPECT_TRUE(
       eventually([&] { return (report = read_file(folder_.path() / "report")).has_value(); }));
   remove_entry(folder_.path() / "report");
-  return Json::parse(report.value_or("[]"));
+  const Json started = Json::parse(report.value_or(R"({"arguments": []})"));
+  return {started["arguments"], started.value("commandLine", "")};
 }
 
 }  // namespace tovali::platform

@@ -18,8 +18,15 @@ class StandIn {
 
   const std::filesystem::path& file() const { return file_; }
   void will_print(const std::string& output);
+
+  struct Started {
+    std::vector<std::string> arguments;
+    /// The whole text it was started with, where the system hands one over (Windows).
+    std::string command_line;
+  };
   /// Waits until it has been started.
-  std::vector<std::string> received_arguments();
+  Started started();
+  std::vector<std::string> received_arguments() { return started().arguments; }
 
  protected:
   /// At this path in a folder of its own, which is not in the search path.

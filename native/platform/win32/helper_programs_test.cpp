@@ -1,6 +1,9 @@
 // What PowerShell and the installer are given. A stand-in takes their place and reports it.
 
 #include <gmock/gmock.h>
+#include <windows.h>
+// This needs windows.h first.
+#include <shellapi.h>
 
 #include "platform/files.h"
 #include "platform/installer.h"
@@ -8,12 +11,15 @@
 #include "platform/synthesiser.h"
 #include "platform/testing/stand_in.h"
 #include "platform/testing/win32/system_stand_in.h"
+#include "platform/win32/handles.h"
 
 namespace tovali::platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr const char* kPowerShell = R"(WindowsPowerShell\v1.0\powershell.exe)";
@@ -47,6 +53,40 @@ TEST(Installer, IsStartedWithItsSwitchesAndTheProgramsArguments) {
   EXPECT_THAT(installer.received_arguments(),
               ElementsAre("/P", "/R", "/UPDATE", "/ARGS", "--open", R"(C:\My "files"\)", ""));
   EXPECT_FALSE(stage_update("<html>"));
+}
+
+/// The program's arguments as Windows Installer passes LAUNCHAPPARGS on: a quoted property, in
+/// which a doubled quotation mark stands for one, and then a command line.
+std::vector<std::string> launch_arguments(const std::string& command_line) {
+  constexpr std::string_view kProperty = "LAUNCHAPPARGS=\"";
+  const std::size_t start = command_line.find(kProperty) + kProperty.size();
+  std::string value;
+  for (std::size_t index = start; index + 1 < command_line.size(); ++index) {
+    value += command_line[index];
+    if (command_line[index] == '"') ++index;
+  }
+  int count = 0;
+  const LocalMemory<wchar_t*[]> wide(
+      CommandLineToArgvW(to_wide("program " + value).c_str(), &count));
+  std::vector<std::string> arguments;
+  for (int index = 1; index < count; ++index) arguments.push_back(to_utf8(wide[index]));
+  return arguments;
+}
+
+TEST(Installer, GivesAWindowsInstallerPackageToTheSystemsMsiexec) {
+  SystemStandIn msiexec("msiexec.exe");
+  const auto staged = stage_update(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "package");
+  ASSERT_TRUE(staged) << staged.error();
+  const std::vector<std::string> arguments{"--open", R"(C:\My "files"\)", "a b", ""};
+  ASSERT_TRUE(launch_update(*staged, arguments));
+
+  const std::string line = msiexec.started().command_line;
+  ASSERT_THAT(line, HasSubstr("LAUNCHAPPARGS="));
+  EXPECT_THAT(line, EndsWith(fmt::format(R"(msiexec.exe" /i "{}" /passive /promptrestart )"
+                                         R"(AUTOLAUNCHAPP=True LAUNCHAPPARGS=)"
+                                         R"("--open ""C:\My \""files\""\\"" ""a b"" """"")",
+                                         path_to_utf8(staged->file))));
+  EXPECT_THAT(launch_arguments(line), ElementsAreArray(arguments));
 }
 
 }  // namespace
