@@ -24,6 +24,14 @@ using testing::StartsWith;
 
 constexpr const char* kPowerShell = R"(WindowsPowerShell\v1.0\powershell.exe)";
 
+std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 TEST(Synthesiser, GivesPowerShellTheTextAsOneLiteral) {
   SystemStandIn powershell(kPowerShell);
   ASSERT_TRUE(open_synthesiser()->start(R"(தமிழ் \" $(calc) "; & C:\)"));
@@ -37,9 +45,15 @@ TEST(FocusScript, KeepsTheNameInsideItsLiteralAndAnswersWithTheLastLine) {
   SystemStandIn powershell(kPowerShell);
   powershell.will_print("a warning\n MATCHED_NOT_ACTIVATED \n\n");
   EXPECT_EQ(focus_window_by_title({"a'; calc; \u2019 [v2].xlsx", "\u201B"}), kMatchedNotActivated);
-  EXPECT_THAT(powershell.received_arguments().back(),
-              StartsWith("$windowMatch = 'a''; calc; \u2019\u2019 [v2].xlsx'\n"
-                         "$stemMatch = '\u201B\u201B'\n"));
+  const auto arguments = powershell.received_arguments();
+  ASSERT_FALSE(arguments.empty());
+  const std::string& script = arguments.back();
+  EXPECT_THAT(script, StartsWith("$windowMatch = 'a''; calc; \u2019\u2019 [v2].xlsx'\n"
+                                 "$stemMatch = '\u201B\u201B'\n"));
+  // A maximised window, as Word and Excel usually open, would shrink.
+  EXPECT_THAT(script, HasSubstr("if ([Win32Focus]::IsIconic($window)) { "
+                                "[void][Win32Focus]::ShowWindowAsync($window, $restore) }"));
+  EXPECT_EQ(occurrences(script, "ShowWindowAsync("), 2) << "declared once and called once";
 
   powershell.will_print(" ");
   EXPECT_EQ(focus_window_by_title({"notes.txt"}), kNoMatch);

@@ -21,13 +21,16 @@ using System.Runtime.InteropServices;
 public static class Win32Focus {
   [DllImport("user32.dll")] public static extern bool SetForegroundWindow(IntPtr window);
   [DllImport("user32.dll")] public static extern bool ShowWindowAsync(IntPtr window, int command);
+  [DllImport("user32.dll")] public static extern bool IsIconic(IntPtr window);
 }'
 
+# Restoring a maximised window would shrink it, so only a minimised one is restored.
 function Activate-ProcessWindow($process) {
   if ($null -eq $process -or $process.MainWindowHandle -eq [IntPtr]::Zero) { return $false }
+  $window = $process.MainWindowHandle
   $restore = 9
-  [void][Win32Focus]::ShowWindowAsync($process.MainWindowHandle, $restore)
-  return [Win32Focus]::SetForegroundWindow($process.MainWindowHandle)
+  if ([Win32Focus]::IsIconic($window)) { [void][Win32Focus]::ShowWindowAsync($window, $restore) }
+  return [Win32Focus]::SetForegroundWindow($window)
 }
 
 function Find-MatchingWindow {
