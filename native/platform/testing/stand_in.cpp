@@ -28,19 +28,22 @@ StandIn::StandIn(std::string_view name) : StandIn(path_from_utf8(name), Unsearch
 
 StandIn::~StandIn() {
   if (search_path_) set_environment_variable("PATH", *search_path_);
+  set_environment_variable("STAND_IN_LINGER", "");
 }
 
 void StandIn::will_print(const std::string& output) {
   set_environment_variable("STAND_IN_OUTPUT", output);
 }
 
+void StandIn::will_linger() { set_environment_variable("STAND_IN_LINGER", "1"); }
+
 StandIn::Started StandIn::started() {
   Result<std::string> report;
   EXPECT_TRUE(
       eventually([&] { return (report = read_file(folder_.path() / "report")).has_value(); }));
   remove_entry(folder_.path() / "report");
-  const Json started = Json::parse(report.value_or(R"({"arguments": []})"));
-  return {started["arguments"], started.value("commandLine", "")};
+  const Json started = Json::parse(report.value_or(R"({"arguments": [], "process": 0})"));
+  return {started["arguments"], started.value("commandLine", ""), started["process"]};
 }
 
 }  // namespace tovali::platform

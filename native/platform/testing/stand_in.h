@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace tovali::platform {
@@ -18,11 +19,14 @@ class StandIn {
 
   const std::filesystem::path& file() const { return file_; }
   void will_print(const std::string& output);
+  /// Makes it run for a minute, as if it were held up.
+  void will_linger();
 
   struct Started {
     std::vector<std::string> arguments;
     /// The whole text it was started with, where the system hands one over (Windows).
     std::string command_line;
+    ProcessId process;
   };
   /// Waits until it has been started.
   Started started();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,7 +30,12 @@ struct ProcessOutput {
   std::string text;
 };
 
+struct RunOptions {
+  /// After this the child and whatever it started are ended, and the run fails.
+  std::chrono::milliseconds time_limit;
+};
+
 /// Runs a child without window or input to its end, and collects its standard output.
-Result<ProcessOutput> run_process(const CommandLine& command);
+Result<ProcessOutput> run_process(const CommandLine& command, const RunOptions& options);
 
 }  // namespace tovali::platform

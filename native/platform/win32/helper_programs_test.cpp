@@ -5,17 +5,20 @@
 // This needs windows.h first.
 #include <shellapi.h>
 
+#include "foundation/text.h"
 #include "platform/files.h"
 #include "platform/installer.h"
-#include "platform/other_windows.h"
 #include "platform/synthesiser.h"
 #include "platform/testing/stand_in.h"
 #include "platform/testing/win32/system_stand_in.h"
+#include "platform/win32/child_process.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/other_windows.h"
 
 namespace tovali::platform {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::EndsWith;
@@ -57,6 +60,17 @@ TEST(FocusScript, KeepsTheNameInsideItsLiteralAndAnswersWithTheLastLine) {
 
   powershell.will_print(" ");
   EXPECT_EQ(focus_window_by_title({"notes.txt"}), kNoMatch);
+}
+
+TEST(FocusScript, EndsAPowerShellThatIsHeldUp) {
+  SystemStandIn powershell(kPowerShell);
+  powershell.will_linger();
+  const auto began = std::chrono::steady_clock::now();
+  const auto status = focus_window_by_title({"notes.txt"}, 500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 10s);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), "powershell.exe did not end within 0.5 s and was stopped");
+  EXPECT_FALSE(is_process_running(powershell.started().process));
 }
 
 TEST(Installer, IsStartedWithItsSwitchesAndTheProgramsArguments) {

@@ -1,4 +1,4 @@
-#include "platform/other_windows.h"
+#include "platform/win32/other_windows.h"
 
 #include <fmt/format.h>
 #include <windows.h>
@@ -89,7 +89,13 @@ class Win32Foreground final : public Foreground {
 std::unique_ptr<Foreground> open_foreground() { return std::make_unique<Win32Foreground>(); }
 
 Result<std::string> focus_window_by_title(const TitleSearch& search) {
-  const auto output = run_process(powershell_command(focus_script(search)));
+  return focus_window_by_title(search, kFocusTimeLimit);
+}
+
+Result<std::string> focus_window_by_title(const TitleSearch& search,
+                                          std::chrono::milliseconds time_limit) {
+  const auto output =
+      run_process(powershell_command(focus_script(search)), {.time_limit = time_limit});
   if (!output) return fail(output.error());
   if (output->exit_code != 0) {
     log_line("focus_opened_file: focus command returned non-zero status: exit code: {}",
