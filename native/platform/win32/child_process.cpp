@@ -226,6 +226,7 @@ Result<ProcessOutput> run_process(const CommandLine& command, const RunOptions& 
     TerminateProcess(created->process.get(), 1);
     return failure;
   }
+  if (options.before_it_runs) options.before_it_runs(created->id);
   ResumeThread(created->main_thread.get());
 
   // Read while waiting, or a child that fills the pipe would wait for us.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct ProcessOutput {
 struct RunOptions {
   /// After this the child and whatever it started are ended, and the run fails.
   std::chrono::milliseconds time_limit;
+  /// Called with the child's id after it has been created and before it runs.
+  std::function<void(ProcessId)> before_it_runs;
 };
 
 /// Runs a child without window or input to its end, and collects its standard output.

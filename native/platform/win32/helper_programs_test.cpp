@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <windows.h>
-// This needs windows.h first.
+// These need windows.h first.
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include "foundation/text.h"
 #include "platform/files.h"
@@ -71,6 +72,39 @@ TEST(FocusScript, EndsAPowerShellThatIsHeldUp) {
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error(), "powershell.exe did not end within 0.5 s and was stopped");
   EXPECT_FALSE(is_process_running(powershell.started().process));
+}
+
+/// How often the process's first thread is suspended: 0 once it runs.
+DWORD suspensions(ProcessId process) {
+  const UniqueHandle threads = own_handle(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{.dwSize = sizeof(THREADENTRY32)};
+  for (BOOL more = Thread32First(threads.get(), &entry); more;
+       more = Thread32Next(threads.get(), &entry)) {
+    if (entry.th32OwnerProcessID != process) continue;
+    const UniqueHandle thread =
+        own_handle(OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID));
+    const DWORD count = SuspendThread(thread.get());
+    ResumeThread(thread.get());
+    return count;
+  }
+  return 0;
+}
+
+TEST(RunProcess, HandsOnTheChildBeforeItRunsAndReadsWhatItPrinted) {
+  SystemStandIn program("tool.exe");
+  program.will_print("done");
+  ProcessId handed = 0;
+  DWORD suspended = 0;
+  const auto output = run_process({system_program("tool.exe"), {"a b"}},
+                                  {.time_limit = 30s, .before_it_runs = [&](ProcessId child) {
+                                     handed = child;
+                                     suspended = suspensions(child);
+                                   }});
+  ASSERT_TRUE(output) << output.error();
+  EXPECT_EQ(output->exit_code, 0);
+  EXPECT_EQ(trim_white_space(output->text), "done");
+  EXPECT_EQ(handed, program.started().process);
+  EXPECT_EQ(suspended, 1) << "the child must not run before it has been handed on";
 }
 
 TEST(Installer, IsStartedWithItsSwitchesAndTheProgramsArguments) {

@@ -84,6 +84,12 @@ class Win32Foreground final : public Foreground {
   }
 };
 
+/// Windows lets a process take the foreground only under its rules, which a child meets only when
+/// we pass on our right, and we have that only while our own window is in front.
+void lend_foreground(ProcessId child) {
+  if (Win32Foreground().is_self()) AllowSetForegroundWindow(child);
+}
+
 }  // namespace
 
 std::unique_ptr<Foreground> open_foreground() { return std::make_unique<Win32Foreground>(); }
@@ -94,8 +100,8 @@ Result<std::string> focus_window_by_title(const TitleSearch& search) {
 
 Result<std::string> focus_window_by_title(const TitleSearch& search,
                                           std::chrono::milliseconds time_limit) {
-  const auto output =
-      run_process(powershell_command(focus_script(search)), {.time_limit = time_limit});
+  const auto output = run_process(powershell_command(focus_script(search)),
+                                  {.time_limit = time_limit, .before_it_runs = lend_foreground});
   if (!output) return fail(output.error());
   if (output->exit_code != 0) {
     log_line("focus_opened_file: focus command returned non-zero status: exit code: {}",
