@@ -1,7 +1,11 @@
 #include "platform/win32/child_process.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstddef>
+#include <mutex>
+#include <thread>
 
 #include "platform/this_process.h"
 #include "platform/win32/error_text.h"
@@ -90,8 +94,15 @@ class InheritedHandles {
   std::vector<std::byte> storage_;
 };
 
-Result<UniqueHandle> create_process(const CommandLine& command, HANDLE input, HANDLE output,
-                                    HANDLE errors) {
+struct CreatedProcess {
+  UniqueHandle process;
+  UniqueHandle main_thread;
+  ProcessId id;
+};
+
+Result<CreatedProcess> create_process(const CommandLine& command, HANDLE input, HANDLE output,
+                                      HANDLE errors, DWORD flags) {
+  if (command.program.empty()) return fail("no program is named");
   const auto path = find_in_search_path(command.program);
   if (!path) return fail(path.error());
   std::wstring line =
@@ -110,12 +121,44 @@ Result<UniqueHandle> create_process(const CommandLine& command, HANDLE input, HA
   startup.lpAttributeList = inherited.attributes();
   PROCESS_INFORMATION created{};
   if (CreateProcessW(path->c_str(), line.data(), nullptr, nullptr, !inherited.empty(),
-                     CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                     CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT | flags, nullptr, nullptr,
                      &startup.StartupInfo, &created) == FALSE) {
     return last_error();
   }
-  CloseHandle(created.hThread);
-  return own_handle(created.hProcess);
+  return CreatedProcess{own_handle(created.hProcess), own_handle(created.hThread),
+                        created.dwProcessId};
+}
+
+/// A job that ends its processes when it is closed, so that nothing the child started outlives it.
+Result<UniqueHandle> create_job() {
+  UniqueHandle job = own_handle(CreateJobObjectW(nullptr, nullptr));
+  if (!job) return last_error();
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits,
+                               sizeof limits)) {
+    return last_error();
+  }
+  return job;
+}
+
+std::string seconds_text(std::chrono::milliseconds duration) {
+  return fmt::format("{:g} s", std::chrono::duration<double>(duration).count());
+}
+
+std::mutex system_folder_mutex;
+std::filesystem::path system_folder_for_testing;
+
+std::filesystem::path system_folder() {
+  {
+    const std::scoped_lock lock(system_folder_mutex);
+    if (!system_folder_for_testing.empty()) return system_folder_for_testing;
+  }
+  std::wstring folder(kLongestPath, L'\0');
+  const UINT length = GetSystemDirectoryW(folder.data(), kLongestPath);
+  if (length == 0 || length >= kLongestPath) return {};
+  folder.resize(length);
+  return folder;
 }
 
 std::string read_to_end(HANDLE pipe) {
@@ -139,20 +182,30 @@ std::string join_arguments(const std::vector<std::string>& arguments) {
   return line;
 }
 
+std::string system_program(const std::filesystem::path& path_in_system_folder) {
+  const std::filesystem::path folder = system_folder();
+  return folder.empty() ? "" : to_utf8((folder / path_in_system_folder).native());
+}
+
+void set_system_folder_for_testing(std::filesystem::path folder) {
+  const std::scoped_lock lock(system_folder_mutex);
+  system_folder_for_testing = std::move(folder);
+}
+
 CommandLine powershell_command(std::string script) {
-  return {"powershell",
+  return {system_program(R"(WindowsPowerShell\v1.0\powershell.exe)"),
           {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-WindowStyle", "Hidden",
            "-Command", std::move(script)}};
 }
 
 Result<std::unique_ptr<ChildProcess>> start_process(const CommandLine& command) {
-  auto process = create_process(command, GetStdHandle(STD_INPUT_HANDLE),
-                                GetStdHandle(STD_OUTPUT_HANDLE), GetStdHandle(STD_ERROR_HANDLE));
-  if (!process) return fail(process.error());
-  return std::make_unique<Win32Process>(std::move(*process));
+  auto created = create_process(command, GetStdHandle(STD_INPUT_HANDLE),
+                                GetStdHandle(STD_OUTPUT_HANDLE), GetStdHandle(STD_ERROR_HANDLE), 0);
+  if (!created) return fail(created.error());
+  return std::make_unique<Win32Process>(std::move(created->process));
 }
 
-Result<ProcessOutput> run_process(const CommandLine& command) {
+Result<ProcessOutput> run_process(const CommandLine& command, const RunOptions& options) {
   HANDLE read_end = nullptr;
   HANDLE write_end = nullptr;
   if (CreatePipe(&read_end, &write_end, nullptr, 0) == FALSE) return last_error();
@@ -161,15 +214,40 @@ Result<ProcessOutput> run_process(const CommandLine& command) {
   const UniqueHandle nothing = own_handle(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
                                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                                       OPEN_EXISTING, 0, nullptr));
-  const auto process = create_process(command, nothing.get(), writer.get(), nothing.get());
-  if (!process) return fail(process.error());
+  auto job = create_job();
+  if (!job) return fail(job.error());
+  // Suspended, so that it is in the job before it can start anything else.
+  auto created =
+      create_process(command, nothing.get(), writer.get(), nothing.get(), CREATE_SUSPENDED);
+  if (!created) return fail(created.error());
   writer.reset();  // The pipe ends when its last writer has gone.
-
-  ProcessOutput output{0, read_to_end(reader.get())};
-  if (WaitForSingleObject(process->get(), INFINITE) != WAIT_OBJECT_0 ||
-      GetExitCodeProcess(process->get(), &output.exit_code) == FALSE) {
-    return last_error();
+  if (!AssignProcessToJobObject(job->get(), created->process.get())) {
+    const auto failure = last_error();
+    TerminateProcess(created->process.get(), 1);
+    return failure;
   }
+  if (options.before_it_runs) options.before_it_runs(created->id);
+  ResumeThread(created->main_thread.get());
+
+  // Read while waiting, or a child that fills the pipe would wait for us.
+  std::string text;
+  std::thread reading([&] { text = read_to_end(reader.get()); });
+  const DWORD waited =
+      WaitForSingleObject(created->process.get(), static_cast<DWORD>(options.time_limit.count()));
+  const DWORD wait_error = GetLastError();
+  // Whatever the child started goes with it, and with them the last writers of the pipe.
+  TerminateJobObject(job->get(), 1);
+  reading.join();
+
+  if (waited == WAIT_TIMEOUT) {
+    // Termination only begins above; this lets it finish.
+    WaitForSingleObject(created->process.get(), INFINITE);
+    const std::string name = command.program.substr(command.program.find_last_of("\\/") + 1);
+    return fail("{} did not end within {} and was stopped", name, seconds_text(options.time_limit));
+  }
+  ProcessOutput output{0, std::move(text)};
+  if (waited != WAIT_OBJECT_0) return fail(error_text(wait_error));
+  if (GetExitCodeProcess(created->process.get(), &output.exit_code) == FALSE) return last_error();
   return output;
 }
 

@@ -68,9 +68,10 @@ Result<> launch_update(const StagedUpdate& update, const std::vector<std::string
   if (update.file.extension() != ".msi") {
     return open_with_shell(update.file, "/P /R /UPDATE /ARGS " + join_arguments(arguments));
   }
-  const auto root = path_from_utf8(environment_variable("SystemRoot").value_or("C:\\Windows"));
+  const std::string installer = system_program("msiexec.exe");
+  if (installer.empty()) return fail("the system folder is unknown");
   return open_with_shell(
-      root / "System32" / "msiexec.exe",
+      path_from_utf8(installer),
       fmt::format(R"(/i "{}" /passive /promptrestart AUTOLAUNCHAPP=True LAUNCHAPPARGS={})",
                   path_to_utf8(update.file), quoted_property(join_arguments(arguments))));
 }

@@ -1,4 +1,4 @@
-#include "platform/other_windows.h"
+#include "platform/win32/other_windows.h"
 
 #include <fmt/format.h>
 #include <windows.h>
@@ -21,13 +21,16 @@ using System.Runtime.InteropServices;
 public static class Win32Focus {
   [DllImport("user32.dll")] public static extern bool SetForegroundWindow(IntPtr window);
   [DllImport("user32.dll")] public static extern bool ShowWindowAsync(IntPtr window, int command);
+  [DllImport("user32.dll")] public static extern bool IsIconic(IntPtr window);
 }'
 
+# Restoring a maximised window would shrink it, so only a minimised one is restored.
 function Activate-ProcessWindow($process) {
   if ($null -eq $process -or $process.MainWindowHandle -eq [IntPtr]::Zero) { return $false }
+  $window = $process.MainWindowHandle
   $restore = 9
-  [void][Win32Focus]::ShowWindowAsync($process.MainWindowHandle, $restore)
-  return [Win32Focus]::SetForegroundWindow($process.MainWindowHandle)
+  if ([Win32Focus]::IsIconic($window)) { [void][Win32Focus]::ShowWindowAsync($window, $restore) }
+  return [Win32Focus]::SetForegroundWindow($window)
 }
 
 function Find-MatchingWindow {
@@ -81,12 +84,24 @@ class Win32Foreground final : public Foreground {
   }
 };
 
+/// Windows lets a process take the foreground only under its rules, which a child meets only when
+/// we pass on our right, and we have that only while our own window is in front.
+void lend_foreground(ProcessId child) {
+  if (Win32Foreground().is_self()) AllowSetForegroundWindow(child);
+}
+
 }  // namespace
 
 std::unique_ptr<Foreground> open_foreground() { return std::make_unique<Win32Foreground>(); }
 
 Result<std::string> focus_window_by_title(const TitleSearch& search) {
-  const auto output = run_process(powershell_command(focus_script(search)));
+  return focus_window_by_title(search, kFocusTimeLimit);
+}
+
+Result<std::string> focus_window_by_title(const TitleSearch& search,
+                                          std::chrono::milliseconds time_limit) {
+  const auto output = run_process(powershell_command(focus_script(search)),
+                                  {.time_limit = time_limit, .before_it_runs = lend_foreground});
   if (!output) return fail(output.error());
   if (output->exit_code != 0) {
     log_line("focus_opened_file: focus command returned non-zero status: exit code: {}",
