@@ -19,10 +19,10 @@ std::vector<std::filesystem::path> media_folders(const Settings& settings) {
 
 }  // namespace
 
-Service::Service(Settings settings, const std::string& origin)
+Service::Service(Settings settings, const std::string& origin, Now now)
     : settings_(std::move(settings)),
       database_(settings_.data_folder / "tovali.sqlite"),
-      codes_(settings_.data_folder / "outbox.jsonl"),
+      codes_(settings_.data_folder / "outbox.jsonl", std::move(now)),
       media_(origin, media_folders(settings_)) {
   add_account_routes(router_, accounts_, codes_);
   add_progress_routes(router_, database_);

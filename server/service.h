@@ -32,7 +32,7 @@ inline constexpr std::array<FirstAccount, 4> first_accounts{{
 class Service {
  public:
   /// `origin` is the server's own address, from which media addresses are made.
-  Service(Settings settings, const std::string& origin);
+  Service(Settings settings, const std::string& origin, Now now = std::chrono::steady_clock::now);
 
   bool is_new();
   /// Makes the first accounts and publishes the sample courses.
