@@ -10,23 +10,25 @@ import { test } from "./fixtures.ts";
 
 const PAGE = "tovali://localhost";
 
-test("a page of another origin may call with its credentials, and every refusal says why", async ({
+test("the application's pages may call with their credentials, and every refusal says why", async ({
   server,
 }) => {
-  const preflight = await fetch(`${server.address}/tovali/auth/getme`, {
-    method: "OPTIONS",
-    headers: {
-      Origin: PAGE,
-      "Access-Control-Request-Method": "PUT",
-      "Access-Control-Request-Headers": "x-client-type, x-ms-blob-type",
-    },
-  });
-  expect(preflight.status).toBeLessThan(300);
-  expect(Object.fromEntries(preflight.headers)).toMatchObject({
-    "access-control-allow-origin": PAGE,
-    "access-control-allow-credentials": "true",
-    "access-control-allow-headers": expect.stringMatching(/x-client-type.*x-ms-blob-type/),
-  });
+  for (const page of [PAGE, "http://tovali.localhost", "http://127.0.0.1:5173"]) {
+    const preflight = await fetch(`${server.address}/tovali/auth/getme`, {
+      method: "OPTIONS",
+      headers: {
+        Origin: page,
+        "Access-Control-Request-Method": "PUT",
+        "Access-Control-Request-Headers": "x-client-type, x-ms-blob-type",
+      },
+    });
+    expect(preflight.status).toBeLessThan(300);
+    expect(Object.fromEntries(preflight.headers)).toMatchObject({
+      "access-control-allow-origin": page,
+      "access-control-allow-credentials": "true",
+      "access-control-allow-headers": expect.stringMatching(/x-client-type.*x-ms-blob-type/),
+    });
+  }
 
   for (const [path, body, status] of [
     ["/tovali/auth/getme", undefined, 401],
@@ -43,6 +45,29 @@ test("a page of another origin may call with its credentials, and every refusal 
     expect(response.headers.get("access-control-allow-origin")).toBe(PAGE);
     expect(await response.json()).toEqual({ message: expect.stringMatching(/\w/) });
   }
+});
+
+test("pages of other origins are refused before anything is done for them", async ({ server }) => {
+  for (const origin of ["https://tovali.example", "http://127.0.0.1.tovali.example", "null"]) {
+    const [preflight, request] = await Promise.all([
+      fetch(`${server.address}/tovali/auth/generate-login-otp`, {
+        method: "OPTIONS",
+        headers: { Origin: origin, "Access-Control-Request-Method": "POST" },
+      }),
+      // A plain text body needs no preflight.
+      fetch(`${server.address}/tovali/auth/generate-login-otp`, {
+        method: "POST",
+        headers: { Origin: origin, "Content-Type": "text/plain" },
+        body: JSON.stringify({ emailOrPhone: emailOf("learner") }),
+      }),
+    ]);
+    for (const response of [preflight, request]) {
+      expect([origin, response.status]).toEqual([origin, 403]);
+      expect(response.headers.get("access-control-allow-origin")).toBeNull();
+      expect(await response.json()).toEqual({ message: expect.stringMatching(/\w/) });
+    }
+  }
+  expect(await server.codesSentTo(emailOf("learner"))).toEqual([]);
 });
 
 /** Starts the program itself, without a password setting; gives what it printed before listening. */

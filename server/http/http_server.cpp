@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "server/http/countries.h"
 
@@ -35,16 +37,36 @@ std::string bearer_token(const httplib::Request& request) {
   return header.starts_with(scheme) ? header.substr(scheme.size()) : "";
 }
 
-/// Any origin may call: rights come only with a bearer token, never with a cookie.
+/// The web views of both systems, and the loopback servers from which tests load the page.
+bool is_page_origin(std::string_view origin) {
+  if (origin == "tovali://localhost" || origin == "http://tovali.localhost") return true;
+  constexpr std::string_view loopback_page = "http://127.0.0.1:";
+  if (!origin.starts_with(loopback_page) || origin.size() == loopback_page.size()) return false;
+  return std::ranges::all_of(origin.substr(loopback_page.size()),
+                             [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Whether another origin's page sent the request; it is refused, before it changes anything.
+/// Programs other than browsers send no origin.
+bool refuses_origin(const httplib::Request& request, httplib::Response& response) {
+  if (!request.has_header("Origin") || is_page_origin(request.get_header_value("Origin"))) {
+    return false;
+  }
+  write_reply(response, refuse(Status::forbidden, "Only the application's own pages may call"));
+  return true;
+}
+
 void allow_origin(const httplib::Request& request, httplib::Response& response) {
   response.set_header("Vary", "Origin");
   response.set_header("X-Content-Type-Options", "nosniff");
-  if (!request.has_header("Origin")) return;
-  response.set_header("Access-Control-Allow-Origin", request.get_header_value("Origin"));
+  const std::string origin = request.get_header_value("Origin");
+  if (!is_page_origin(origin)) return;
+  response.set_header("Access-Control-Allow-Origin", origin);
   response.set_header("Access-Control-Allow-Credentials", "true");
 }
 
-void answer_preflight(const httplib::Request&, httplib::Response& response) {
+void answer_preflight(const httplib::Request& request, httplib::Response& response) {
+  if (refuses_origin(request, response)) return;
   response.status = 204;
   response.set_header("Access-Control-Allow-Methods", "GET, POST, PUT, PATCH, DELETE");
   response.set_header("Access-Control-Allow-Headers",
@@ -54,11 +76,13 @@ void answer_preflight(const httplib::Request&, httplib::Response& response) {
 
 void add_api(httplib::Server& server, Service& service) {
   server.Post("/tovali/transcription", [&](const auto& request, auto& response) {
+    if (refuses_origin(request, response)) return;
     write_reply(response,
                 service.transcribe(bearer_token(request), request.get_file_value("audio").content));
   });
 
   const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
+    if (refuses_origin(request, response)) return;
     response.set_header("Cache-Control", "no-store");
     write_reply(response, service.handle({request.method,
                                           request.matches[1],
@@ -72,12 +96,14 @@ void add_api(httplib::Server& server, Service& service) {
 
 void add_media(httplib::Server& server, MediaStore& media) {
   server.Put("/media/(.+)", [&](const httplib::Request& request, httplib::Response& response) {
+    if (refuses_origin(request, response)) return;
     write_reply(response,
                 media.store(request.matches[1], request.get_param_value("signature"), request.body)
                     .map(success));
   });
 
   server.Get("/media/(.+)", [&](const httplib::Request& request, httplib::Response& response) {
+    if (refuses_origin(request, response)) return;
     const auto file = media.find(request.matches[1]);
     if (!file) return write_reply(response, refusal_of(file));
     std::ostringstream bytes;
@@ -130,8 +156,9 @@ void HttpServer::serve(Service& service) {
     if (response.body.empty()) write_message(response, "This request cannot be answered");
   });
   server_->Options(".*", answer_preflight);
-  server_->Get("/countries/v3.1/all",
-               [](const auto&, auto& response) { write_reply(response, country_list()); });
+  server_->Get("/countries/v3.1/all", [](const auto& request, auto& response) {
+    if (!refuses_origin(request, response)) write_reply(response, country_list());
+  });
   add_api(*server_, service);
   add_media(*server_, service.media());
   server_->listen_after_bind();
