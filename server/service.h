@@ -28,7 +28,7 @@ inline constexpr std::array<FirstAccount, 4> first_accounts{{
 }};
 
 /// The REST service without its HTTP. Requests run one at a time, each in a transaction that a
-/// refusal rolls back.
+/// refusal rolls back; only their slow steps that share nothing run beside each other.
 class Service {
  public:
   /// `origin` is the server's own address, from which media addresses are made.

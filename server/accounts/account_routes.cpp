@@ -26,14 +26,16 @@ void add_password_routes(Router& router, Accounts& accounts) {
 
   router.add("POST", "/auth/login", Access::anyone, [&](const Call& call) -> Reply {
     const auto user = find_addressee(accounts, call, "emailOrPhone");
-    if (!user || !accounts.has_password(user->user_id, text_member(call.body, "password"))) {
+    if (!user || !accounts.has_password(user->user_id, text_member(call.body, "password"),
+                                        call.outside_lock)) {
       return refuse(Status::unauthorized, "User not found or invalid credentials");
     }
     return accounts.open_session(user->user_id);
   });
 
   router.add("POST", "/auth/change-password", Access::signed_in, [&](const Call& call) -> Reply {
-    if (!accounts.has_password(call.caller.user_id, text_member(call.body, "oldPassword"))) {
+    if (!accounts.has_password(call.caller.user_id, text_member(call.body, "oldPassword"),
+                               call.outside_lock)) {
       return refuse(Status::bad_request, "The current password is not correct");
     }
     return accounts.set_password(call.caller.user_id, text_member(call.body, "newPassword"))
