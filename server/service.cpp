@@ -19,10 +19,10 @@ std::vector<std::filesystem::path> media_folders(const Settings& settings) {
 
 }  // namespace
 
-Service::Service(Settings settings, const std::string& origin)
+Service::Service(Settings settings, const std::string& origin, Now now)
     : settings_(std::move(settings)),
       database_(settings_.data_folder / "tovali.sqlite"),
-      codes_(settings_.data_folder / "outbox.jsonl"),
+      codes_(settings_.data_folder / "outbox.jsonl", std::move(now)),
       media_(origin, media_folders(settings_)) {
   add_account_routes(router_, accounts_, codes_);
   add_progress_routes(router_, database_);
@@ -58,9 +58,26 @@ Outcome<void> Service::populate(const std::string& password) {
 }
 
 Reply Service::handle(const Request& request) {
-  const std::scoped_lock lock(mutex_);
-  return database_.transaction(
-      [&] { return router_.dispatch(request, accounts_.caller_of(request.token)); });
+  // A large body takes long enough to parse to hold up every other request.
+  std::optional<Json> body = parse_json(request.body.empty() ? "{}" : request.body);
+  std::unique_lock lock(mutex_);
+  const OutsideLock outside_lock = [&](const std::function<void()>& step) {
+    database_.run("COMMIT");
+    lock.unlock();
+    std::exception_ptr failure;
+    try {
+      step();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    lock.lock();
+    database_.run("BEGIN IMMEDIATE");
+    if (failure) std::rethrow_exception(failure);
+  };
+  return database_.transaction([&] {
+    return router_.dispatch(request, std::move(body), accounts_.caller_of(request.token),
+                            outside_lock);
+  });
 }
 
 Reply Service::transcribe(const std::string& token, std::string_view audio) {

@@ -28,11 +28,11 @@ inline constexpr std::array<FirstAccount, 4> first_accounts{{
 }};
 
 /// The REST service without its HTTP. Requests run one at a time, each in a transaction that a
-/// refusal rolls back.
+/// refusal rolls back; only their slow steps that share nothing run beside each other.
 class Service {
  public:
   /// `origin` is the server's own address, from which media addresses are made.
-  Service(Settings settings, const std::string& origin);
+  Service(Settings settings, const std::string& origin, Now now = std::chrono::steady_clock::now);
 
   bool is_new();
   /// Makes the first accounts and publishes the sample courses.

@@ -109,6 +109,12 @@ export class LocalServer {
     return accessToken;
   }
 
+  /** The most memory that the server's process has held so far, in megabytes. */
+  async peakMemoryMegabytes(): Promise<number> {
+    const status = await readFile(`/proc/${this.process?.pid}/status`, "utf8");
+    return Number(/^VmHWM:\s+(\d+) kB$/m.exec(status)?.[1]) / 1024;
+  }
+
   /** The one-time codes sent so far to an e-mail address or ten-digit number, oldest first. */
   async codesSentTo(contact: string): Promise<string[]> {
     const outbox = await readFile(join(this.folder, "data/outbox.jsonl"), "utf8").catch(() => "");

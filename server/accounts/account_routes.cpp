@@ -17,9 +17,6 @@ Outcome<Addressee> find_addressee(Accounts& accounts, const Call& call, const ch
   return Addressee{*user_id, *contact};
 }
 
-// The password-reset screen recognises this wording.
-auto wrong_code() { return refuse(Status::bad_request, "Invalid or expired OTP"); }
-
 void add_password_routes(Router& router, Accounts& accounts) {
   router.add("POST", "/auth/register", Access::anyone, [&](const Call& call) {
     return accounts.create(call.body, role::learner).map([&](const std::string& id) {
@@ -29,14 +26,16 @@ void add_password_routes(Router& router, Accounts& accounts) {
 
   router.add("POST", "/auth/login", Access::anyone, [&](const Call& call) -> Reply {
     const auto user = find_addressee(accounts, call, "emailOrPhone");
-    if (!user || !accounts.has_password(user->user_id, text_member(call.body, "password"))) {
+    if (!user || !accounts.has_password(user->user_id, text_member(call.body, "password"),
+                                        call.outside_lock)) {
       return refuse(Status::unauthorized, "User not found or invalid credentials");
     }
     return accounts.open_session(user->user_id);
   });
 
   router.add("POST", "/auth/change-password", Access::signed_in, [&](const Call& call) -> Reply {
-    if (!accounts.has_password(call.caller.user_id, text_member(call.body, "oldPassword"))) {
+    if (!accounts.has_password(call.caller.user_id, text_member(call.body, "oldPassword"),
+                               call.outside_lock)) {
       return refuse(Status::bad_request, "The current password is not correct");
     }
     return accounts.set_password(call.caller.user_id, text_member(call.body, "newPassword"))
@@ -81,52 +80,59 @@ void add_code_routes(Router& router, Accounts& accounts, OneTimeCodes& codes) {
   };
   const auto send = [&](Purpose purpose) {
     return [&codes, purpose](const Addressee& user, const Json&) {
-      codes.send(user.contact.value, purpose);
-      return success();
+      return codes.send(user.contact.value, purpose).map(success);
     };
   };
-  const auto proves = [&](const Addressee& user, Purpose purpose, const std::string& code) {
-    const bool is_right = codes.redeem(user.contact.value, purpose, code);
-    if (is_right) accounts.mark_verified(user.contact);
-    return is_right;
+  // Nothing when the code is right for one of the purposes, else `if_wrong` or the lock-out.
+  const auto prove = [&](const Addressee& user, std::initializer_list<Purpose> purposes,
+                         const std::string& code, Refusal if_wrong) -> Outcome<void> {
+    const auto is_right = codes.redeem(user.contact.value, purposes, code);
+    if (!is_right) return refusal_of(is_right);
+    if (!*is_right) return tl::make_unexpected(std::move(if_wrong));
+    accounts.mark_verified(user.contact);
+    return {};
   };
+  // The password-reset screen recognises this wording.
+  const Refusal wrong_code{Status::bad_request, "Invalid or expired OTP"};
 
   add("/auth/generate-login-otp", "emailOrPhone", send(Purpose::login));
   add("/auth/generate-verification-otp", "emailOrPhone", send(Purpose::verification));
   add("/auth/resend-verification", "email", send(Purpose::email_link));
 
   add("/auth/verify-login-otp", "emailOrPhone",
-      [&, proves](const Addressee& user, const Json& body) -> Reply {
+      [&, prove, wrong_code](const Addressee& user, const Json& body) -> Reply {
         const std::string code = text_member(body, "otp");
-        if (!proves(user, Purpose::login, code)) return wrong_code();
-        // A password reset may check its code here first, and then sends it again.
-        codes.allow(user.contact.value, Purpose::reset, code);
-        return accounts.open_session(user.user_id);
+        return prove(user, {Purpose::login}, code, wrong_code).map([&] {
+          // A password reset may check its code here first, and then sends it again.
+          codes.allow(user.contact.value, Purpose::reset, code);
+          return accounts.open_session(user.user_id);
+        });
       });
 
   add("/auth/verify-verification-otp", "emailOrPhone",
-      [&, proves](const Addressee& user, const Json& body) -> Reply {
-        if (!proves(user, Purpose::verification, text_member(body, "otp"))) return wrong_code();
-        return accounts.record(user.user_id);
+      [&, prove, wrong_code](const Addressee& user, const Json& body) -> Reply {
+        return prove(user, {Purpose::verification}, text_member(body, "otp"), wrong_code).map([&] {
+          return accounts.record(user.user_id);
+        });
       });
 
-  add("/auth/verify-email", "email", [proves](const Addressee& user, const Json& body) -> Reply {
-    if (proves(user, Purpose::email_link, text_member(body, "token"))) return success();
-    return refuse(Status::bad_request, "This verification link is not valid or has expired");
+  add("/auth/verify-email", "email", [prove](const Addressee& user, const Json& body) -> Reply {
+    const Refusal wrong_link{Status::bad_request,
+                             "This verification link is not valid or has expired"};
+    return prove(user, {Purpose::email_link}, text_member(body, "token"), wrong_link).map(success);
   });
 
   add("/auth/reset-password", "emailOrPhone",
-      [&, proves](const Addressee& user, const Json& body) -> Reply {
+      [&, prove, wrong_code](const Addressee& user, const Json& body) -> Reply {
         // In this order a password that is too short does not use up the code; a wrong code
         // rolls the change back.
         const auto changed = accounts.set_password(user.user_id, text_member(body, "newPassword"));
         if (!changed) return refusal_of(changed);
         const std::string code = text_member(body, "otp");
-        if (!proves(user, Purpose::login, code) && !proves(user, Purpose::reset, code)) {
-          return wrong_code();
-        }
-        accounts.close_all_sessions(user.user_id);
-        return success();
+        return prove(user, {Purpose::login, Purpose::reset}, code, wrong_code).map([&] {
+          accounts.close_all_sessions(user.user_id);
+          return success();
+        });
       });
 }
 

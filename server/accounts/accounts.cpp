@@ -87,9 +87,19 @@ std::optional<std::string> Accounts::find_user_id(const Contact& contact) {
   return text_member(*user, "id");
 }
 
-bool Accounts::has_password(const std::string& user_id, const std::string& password) {
+bool Accounts::has_password(const std::string& user_id, const std::string& password,
+                            const OutsideLock& outside_lock) {
+  const std::string stored = password_hash(user_id);
+  bool matches = false;
+  outside_lock([&] { matches = password_matches(password, stored); });
+  // A password reset meanwhile has ended every session, and must not see a new one opened with
+  // the password that it replaced.
+  return matches && password_hash(user_id) == stored;
+}
+
+std::string Accounts::password_hash(const std::string& user_id) {
   const auto user = database_.row("SELECT password_hash FROM users WHERE id = ?", {user_id});
-  return user && password_matches(password, text_member(*user, "password_hash"));
+  return user ? text_member(*user, "password_hash") : "";
 }
 
 Json Accounts::record(const std::string& user_id, const std::string& session_id) {

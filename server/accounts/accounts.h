@@ -6,6 +6,7 @@
 #include "server/accounts/contact.h"
 #include "server/api/caller.h"
 #include "server/api/reply.h"
+#include "server/api/router.h"
 #include "server/storage/database.h"
 
 namespace tovali::server {
@@ -23,7 +24,9 @@ class Accounts {
   void mark_verified(const Contact& contact);
 
   std::optional<std::string> find_user_id(const Contact& contact);
-  bool has_password(const std::string& user_id, const std::string& password);
+  /// Checks outside the lock, and only against the password that the user still has.
+  bool has_password(const std::string& user_id, const std::string& password,
+                    const OutsideLock& outside_lock);
   /// The user as clients know it.
   Json record(const std::string& user_id, const std::string& session_id = {});
 
@@ -36,6 +39,7 @@ class Accounts {
  private:
   Outcome<void> set_contact(const std::string& user_id, const std::string& text, bool is_email);
   void merge_custom_props(const std::string& user_id, const Json& changes);
+  std::string password_hash(const std::string& user_id);
 
   Database& database_;
 };

@@ -7,8 +7,8 @@ namespace {
 
 class AccountsTest : public ServiceTest {
  protected:
-  std::string request_login_code() {
-    answer("", "POST /auth/generate-login-otp", {{"emailOrPhone", "learner@tovali.test"}});
+  std::string request_login_code(const std::string& contact = "learner@tovali.test") {
+    answer("", "POST /auth/generate-login-otp", {{"emailOrPhone", contact}});
     std::ifstream outbox(settings.data_folder / "outbox.jsonl");
     std::string last;
     for (std::string line; std::getline(outbox, line);) last = line;
@@ -82,6 +82,65 @@ TEST_F(AccountsTest, GuessingVoidsACode) {
   };
   for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(verify("wrong"), 400);
   EXPECT_EQ(verify(code), 400);
+}
+
+/// The status of a refusal and its message, or 200 and nothing.
+std::pair<int, std::string> outcome_of(const Reply& reply) {
+  if (reply) return {200, ""};
+  return {static_cast<int>(reply.error().status), reply.error().message};
+}
+
+TEST_F(AccountsTest, TenWrongCodesOfAnyPurposeLockTheContactAndNoOther) {
+  const auto check = [&](const char* path, const std::string& code) {
+    return outcome_of(send("", std::string("POST ") + path,
+                           {{"emailOrPhone", "learner@tovali.test"},
+                            {"email", "learner@tovali.test"},
+                            {"otp", code},
+                            {"token", code},
+                            {"newPassword", "second one"}}));
+  };
+  const std::pair<int, std::string> wrong{400, "Invalid or expired OTP"};
+  const std::pair<int, std::string> locked{429,
+                                           "Too many attempts. Please try again in 15 minutes."};
+  const char* const checks[] = {"/auth/verify-login-otp", "/auth/verify-verification-otp",
+                                "/auth/reset-password"};
+
+  for (int guess = 0; guess < 9; ++guess) EXPECT_EQ(check(checks[guess % 3], "000000"), wrong);
+  now += std::chrono::minutes(15);
+  for (int guess = 0; guess < 8; ++guess) EXPECT_EQ(check(checks[guess % 3], "000000"), wrong);
+  EXPECT_EQ(check("/auth/verify-email", "0000").first, 400);
+  const std::string code = request_login_code();
+  EXPECT_EQ(check("/auth/verify-login-otp", "000000"), wrong);
+
+  EXPECT_EQ(check("/auth/verify-login-otp", code), locked);
+  EXPECT_EQ(check("/auth/reset-password", code), locked);
+  sign_in("learner");
+  answer("", "POST /auth/verify-login-otp",
+         {{"emailOrPhone", "9000000002"}, {"otp", request_login_code("9000000002")}});
+
+  now += std::chrono::minutes(15) - std::chrono::seconds(1);
+  EXPECT_EQ(check("/auth/verify-login-otp", code), locked);
+  now += std::chrono::seconds(1);
+  EXPECT_EQ(check("/auth/verify-login-otp", request_login_code()).first, 200);
+}
+
+TEST_F(AccountsTest, AContactGetsFiveCodesInAQuarterHourWhateverTheirPurpose) {
+  const auto request = [&](const char* path, const char* contact) {
+    return outcome_of(
+        send("", std::string("POST ") + path, {{"emailOrPhone", contact}, {"email", contact}}));
+  };
+  const char* const requests[] = {"/auth/generate-login-otp", "/auth/generate-verification-otp",
+                                  "/auth/resend-verification"};
+  for (int sent = 0; sent < 5; ++sent) {
+    EXPECT_EQ(request(requests[sent % 3], "learner@tovali.test").first, 200);
+  }
+  EXPECT_EQ(
+      request("/auth/generate-login-otp", "Learner@tovali.test"),
+      std::pair(429, std::string("Too many codes requested. Please try again in 15 minutes.")));
+  EXPECT_EQ(request("/auth/generate-login-otp", "9000000001").first, 200);
+
+  now += std::chrono::minutes(15);
+  EXPECT_EQ(request("/auth/generate-login-otp", "learner@tovali.test").first, 200);
 }
 
 TEST_F(AccountsTest, BadInputIsTheClientsFault) {

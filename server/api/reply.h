@@ -14,6 +14,7 @@ enum class Status {
   forbidden = 403,
   not_found = 404,
   conflict = 409,
+  too_many_requests = 429,
   server_error = 500,
   unavailable = 503,
 };

@@ -48,7 +48,8 @@ void Router::add(std::string method, std::string_view pattern, Access access, Ha
   routes_.push_back({std::move(method), split(pattern, '/'), access, std::move(handler)});
 }
 
-Reply Router::dispatch(const Request& request, const std::optional<Caller>& caller) const {
+Reply Router::dispatch(const Request& request, std::optional<Json> body,
+                       const std::optional<Caller>& caller, const OutsideLock& outside_lock) const {
   const auto segments = split(request.path, '/');
   for (const Route& route : routes_) {
     if (route.method != request.method) continue;
@@ -56,10 +57,10 @@ Reply Router::dispatch(const Request& request, const std::optional<Caller>& call
     if (!parameters) continue;
     if (auto allowed = check_access(route.access, caller); !allowed) return refusal_of(allowed);
 
-    auto body = parse_json(request.body.empty() ? "{}" : request.body);
     if (!body) return refuse(Status::bad_request, "The request body is not valid JSON");
     parameters->insert(request.query.begin(), request.query.end());
-    return route.handler({caller.value_or(Caller{}), std::move(*body), std::move(*parameters)});
+    return route.handler(
+        {caller.value_or(Caller{}), std::move(*body), std::move(*parameters), outside_lock});
   }
   return refuse(Status::not_found, "There is no such address");
 }

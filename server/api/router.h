@@ -21,12 +21,17 @@ struct Request {
   std::string body;
 };
 
+/// Runs a slow step that touches no shared state, such as a password check, while other requests
+/// go on. It ends the request's transaction, so a handler takes it before writing anything.
+using OutsideLock = std::function<void(const std::function<void()>& step)>;
+
 /// A request that passed its route's access rule.
 struct Call {
   Caller caller;
   Json body;
   /// From the path and the query; the path wins.
   Parameters parameters;
+  OutsideLock outside_lock;
 
   std::string parameter(const std::string& name) const;
 };
@@ -41,7 +46,9 @@ class Router {
 
   /// In a pattern ":name" takes one segment and "*name" all that follow. The first match wins.
   void add(std::string method, std::string_view pattern, Access access, Handler handler);
-  Reply dispatch(const Request& request, const std::optional<Caller>& caller) const;
+  /// `body` is the request's body as parsed beforehand, nothing when it is no JSON.
+  Reply dispatch(const Request& request, std::optional<Json> body,
+                 const std::optional<Caller>& caller, const OutsideLock& outside_lock) const;
 
  private:
   struct Route {

@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "server/http/countries.h"
 
@@ -12,7 +15,9 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 // Naming the charset also keeps the library from compressing, which only costs time on loopback.
 constexpr const char* json_type = "application/json; charset=utf-8";
-constexpr std::size_t max_body_bytes = std::size_t{512} << 20;
+// Recordings and course files; every other body is JSON, and far smaller.
+constexpr std::size_t max_upload_bytes = std::size_t{512} << 20;
+constexpr std::size_t max_json_bytes = std::size_t{1} << 20;
 // An open connection holds a thread while it idles, and each browser keeps six.
 constexpr std::size_t thread_count = 32;
 
@@ -35,16 +40,57 @@ std::string bearer_token(const httplib::Request& request) {
   return header.starts_with(scheme) ? header.substr(scheme.size()) : "";
 }
 
-/// Any origin may call: rights come only with a bearer token, never with a cookie.
+/// The web views of both systems, and the loopback servers from which tests load the page.
+bool is_page_origin(std::string_view origin) {
+  if (origin == "tovali://localhost" || origin == "http://tovali.localhost") return true;
+  constexpr std::string_view loopback_page = "http://127.0.0.1:";
+  if (!origin.starts_with(loopback_page) || origin.size() == loopback_page.size()) return false;
+  return std::ranges::all_of(origin.substr(loopback_page.size()),
+                             [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Whether another origin's page sent the request; it is refused, before it changes anything.
+/// Programs other than browsers send no origin.
+bool refuses_origin(const httplib::Request& request, httplib::Response& response) {
+  if (!request.has_header("Origin") || is_page_origin(request.get_header_value("Origin"))) {
+    return false;
+  }
+  write_reply(response, refuse(Status::forbidden, "Only the application's own pages may call"));
+  return true;
+}
+
 void allow_origin(const httplib::Request& request, httplib::Response& response) {
   response.set_header("Vary", "Origin");
   response.set_header("X-Content-Type-Options", "nosniff");
-  if (!request.has_header("Origin")) return;
-  response.set_header("Access-Control-Allow-Origin", request.get_header_value("Origin"));
+  const std::string origin = request.get_header_value("Origin");
+  if (!is_page_origin(origin)) return;
+  response.set_header("Access-Control-Allow-Origin", origin);
   response.set_header("Access-Control-Allow-Credentials", "true");
 }
 
-void answer_preflight(const httplib::Request&, httplib::Response& response) {
+/// The body of a JSON request, or nothing when it is too large. The rest of a large body is read
+/// and dropped, so that the connection can carry the next request.
+std::optional<std::string> read_json_body(const httplib::Request& request,
+                                          const httplib::ContentReader& read) {
+  std::optional<std::string> body(std::in_place);
+  if (request.get_header_value<std::uint64_t>("Content-Length") > max_json_bytes) body.reset();
+  const auto keep = [&](const char* data, std::size_t size) {
+    if (body && body->size() + size > max_json_bytes) body.reset();
+    if (body) body->append(data, size);
+    return true;
+  };
+  // A form carries no JSON, as before: its parts are dropped.
+  if (request.is_multipart_form_data()) {
+    read([](const httplib::MultipartFormData&) { return true; },
+         [](const char*, std::size_t) { return true; });
+  } else {
+    read(keep);
+  }
+  return body;
+}
+
+void answer_preflight(const httplib::Request& request, httplib::Response& response) {
+  if (refuses_origin(request, response)) return;
   response.status = 204;
   response.set_header("Access-Control-Allow-Methods", "GET, POST, PUT, PATCH, DELETE");
   response.set_header("Access-Control-Allow-Headers",
@@ -53,31 +99,52 @@ void answer_preflight(const httplib::Request&, httplib::Response& response) {
 }
 
 void add_api(httplib::Server& server, Service& service) {
-  server.Post("/tovali/transcription", [&](const auto& request, auto& response) {
-    write_reply(response,
-                service.transcribe(bearer_token(request), request.get_file_value("audio").content));
-  });
-
-  const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
+  const auto respond = [&service](const httplib::Request& request, httplib::Response& response,
+                                  std::string body) {
+    if (refuses_origin(request, response)) return;
     response.set_header("Cache-Control", "no-store");
     write_reply(response, service.handle({request.method,
                                           request.matches[1],
                                           {request.params.begin(), request.params.end()},
                                           bearer_token(request),
-                                          request.body}));
+                                          std::move(body)}));
   };
-  const std::string path = "/tovali(/.*)";
-  server.Get(path, handle).Post(path, handle).Patch(path, handle).Delete(path, handle);
+  // An upload, so it is read as the library reads every body.
+  server.Post("/tovali/transcription", [&](const auto& request, auto& response) {
+    if (refuses_origin(request, response)) return;
+    write_reply(response,
+                service.transcribe(bearer_token(request), request.get_file_value("audio").content));
+  });
+  const auto read_then_respond = [respond](const httplib::Request& request,
+                                           httplib::Response& response,
+                                           const httplib::ContentReader& read) {
+    auto body = read_json_body(request, read);
+    if (!body) {
+      response.status = 413;
+      return write_message(response, "The request is too large");
+    }
+    respond(request, response, std::move(*body));
+  };
+  // Readers come before the library's handlers; this one leaves out the upload above.
+  const std::string json_path = "/tovali(/(?!transcription$).*)";
+  server.Post(json_path, read_then_respond)
+      .Patch(json_path, read_then_respond)
+      .Delete(json_path, read_then_respond);
+  // The library reads no body of a GET.
+  server.Get("/tovali(/.*)",
+             [respond](const auto& request, auto& response) { respond(request, response, ""); });
 }
 
 void add_media(httplib::Server& server, MediaStore& media) {
   server.Put("/media/(.+)", [&](const httplib::Request& request, httplib::Response& response) {
+    if (refuses_origin(request, response)) return;
     write_reply(response,
                 media.store(request.matches[1], request.get_param_value("signature"), request.body)
                     .map(success));
   });
 
   server.Get("/media/(.+)", [&](const httplib::Request& request, httplib::Response& response) {
+    if (refuses_origin(request, response)) return;
     const auto file = media.find(request.matches[1]);
     if (!file) return write_reply(response, refusal_of(file));
     std::ostringstream bytes;
@@ -103,7 +170,7 @@ HttpServer::HttpServer() : server_(std::make_unique<httplib::Server>()) {
   server_->new_task_queue = [] {
     return std::make_unique<httplib::ThreadPool>(thread_count).release();
   };
-  server_->set_payload_max_length(max_body_bytes).set_tcp_nodelay(true);
+  server_->set_payload_max_length(max_upload_bytes).set_tcp_nodelay(true);
   server_->set_keep_alive_max_count(1000);
   // The library's default would let two servers share one port without a word.
   server_->set_socket_options([](socket_t socket) {
@@ -130,8 +197,9 @@ void HttpServer::serve(Service& service) {
     if (response.body.empty()) write_message(response, "This request cannot be answered");
   });
   server_->Options(".*", answer_preflight);
-  server_->Get("/countries/v3.1/all",
-               [](const auto&, auto& response) { write_reply(response, country_list()); });
+  server_->Get("/countries/v3.1/all", [](const auto& request, auto& response) {
+    if (!refuses_origin(request, response)) write_reply(response, country_list());
+  });
   add_api(*server_, service);
   add_media(*server_, service.media());
   server_->listen_after_bind();

@@ -28,7 +28,7 @@ class ServiceTest : public testing::Test {
 
   void restart() {
     service.reset();
-    service = std::make_unique<Service>(settings, "http://server");
+    service = std::make_unique<Service>(settings, "http://server", [this] { return now; });
   }
 
   /// `request` is a method, a blank and a path.
@@ -58,6 +58,8 @@ class ServiceTest : public testing::Test {
   }
 
   Settings settings;
+  /// The service's time, which only a test moves on.
+  Instant now;
   std::unique_ptr<Service> service;
 };
 
