@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -117,12 +118,13 @@ TEST(DiagnosticLog, NeverWritesThroughALinkAndSaysSoOnce) {
   }
 }
 
+constexpr uid_t kNobody = 65534;
+
 TEST(DiagnosticLog, RefusesAFolderOrFileOfAnotherUser) {
   if (geteuid() != 0) {
     GTEST_SKIP() << "Only root can give a folder to another user, which this test needs to check "
                     "that a log in such a folder is refused";
   }
-  constexpr uid_t kNobody = 65534;
   for (const bool file_only : {false, true}) {
     const LogsInTemporaryFolder logs;
     fs::create_directory(logs.folder());
@@ -136,6 +138,32 @@ TEST(DiagnosticLog, RefusesAFolderOrFileOfAnotherUser) {
 
     EXPECT_EQ(content_of(logs.log()), file_only ? "" : "none");
   }
+}
+
+TEST(DiagnosticLog, RefusesAFolderOfAnotherUserThatItCannotOpen) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "Only root can run a process as another user, which this test needs to check "
+                    "that a log in a folder shut to that user is refused";
+  }
+  const LogsInTemporaryFolder logs;
+  fs::permissions(logs.temporary(), fs::perms(0755));
+  fs::create_directory(logs.folder());
+  fs::permissions(logs.folder(), fs::perms(0700));
+
+  // Not through the diagnostic log: capturing standard error needs a file that this user cannot
+  // write in the temporary folder.
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool is_other_user = setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    const auto appended = platform::append_to_private_file(logs.folder(), "diag.log", "one\n");
+    const bool refused =
+        !appended && appended.error().refused &&
+        appended.error().reason == logs.folder().string() + " belongs to another user";
+    _exit(is_other_user && refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not refused as another user's";
 }
 
 }  // namespace

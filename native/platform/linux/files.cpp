@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "platform/file_primitives.h"
 #include "platform/linux/file_descriptor.h"
@@ -43,9 +44,15 @@ tl::unexpected<AppendFailure> refusal(const fs::path& path, std::string_view wha
       AppendFailure{.refused = true, .reason = fmt::format("{} {}", path.string(), what)});
 }
 
-bool is_link_at(int folder, const char* name) {
+/// Why an entry that could not be opened is refused: it is a link, or another user's, whose rights
+/// may be what kept it shut. Nothing for an ordinary failure.
+std::optional<tl::unexpected<AppendFailure>> refusal_of_unopened(int folder, const char* name,
+                                                                 const fs::path& shown) {
   struct stat entry;
-  return fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+  if (fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if (S_ISLNK(entry.st_mode)) return refusal(shown, "is a link");
+  if (entry.st_uid != geteuid()) return refusal(shown, "belongs to another user");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ tl::expected<void, AppendFailure> append_to_private_file(const fs::path& folder,
       open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!directory) {
     const int error = errno;
-    if (is_link_at(AT_FDCWD, folder.c_str())) return refusal(folder, "is a link");
+    if (auto refused = refusal_of_unopened(AT_FDCWD, folder.c_str(), folder)) return *refused;
     return append_failure(std::generic_category().message(error));
   }
   struct stat entry;
@@ -116,7 +123,9 @@ tl::expected<void, AppendFailure> append_to_private_file(const fs::path& folder,
              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
   if (!file) {
     const int error = errno;
-    if (is_link_at(directory.get(), name.c_str())) return refusal(folder / name, "is a link");
+    if (auto refused = refusal_of_unopened(directory.get(), name.c_str(), folder / name)) {
+      return *refused;
+    }
     return append_failure(std::generic_category().message(error));
   }
   if (fstat(file.get(), &entry) != 0) return append_failure_of_errno();
