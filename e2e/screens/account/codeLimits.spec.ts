@@ -49,6 +49,7 @@ test("a code sign-in past either limit is told why, and the contact stays typed"
   await expect(codeAlert(page)).toContainText(TOO_MANY_ATTEMPTS);
   await expect(firstDigit(page)).toBeFocused();
   await expectRoute(page, "/login-via-otp");
+  await app.expectAccessible("code-limit");
 
   await reachLimit(server, LEARNER, "codes");
   await page.clock.fastForward("05:00");
