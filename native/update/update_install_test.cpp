@@ -170,6 +170,10 @@ TEST_F(UpdateInstall, AFeedReachedOverPlainHttpIsRefused) {
   EXPECT_EQ(install(), "No update available");
   server_.answer("/latest.json", "", redirect_to(elsewhere(old)));
   EXPECT_EQ(install(), "update check failed: " + refusal);
+  // WinHTTP answers with a redirect that it declines, one from https to http, instead of following
+  // it; it declines this one too.
+  server_.answer("/latest.json", "", "300 Multiple Choices\r\nLocation: " + elsewhere(old));
+  EXPECT_EQ(install(), "update check failed: " + refusal);
 }
 
 TEST_F(UpdateInstall, AWebViewThatDoesNotLetGoGivesNoInstallerButARestart) {

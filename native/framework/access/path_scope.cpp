@@ -15,27 +15,32 @@ std::optional<fs::path> PathScope::admit(const fs::path& path, const AppPaths& p
   if (has_nul || !root) return std::nullopt;
 
   // Resolving a path opens it, and opening one on another computer connects to it with the
-  // learner's credentials. So only the folders on the path's own drive or share count, by their
-  // text alone, and nothing is resolved unless one does.
-  const auto lies_on_root = [&](const Result<fs::path>& folder) {
-    const auto folder_root = folder ? platform::path_root(*folder) : std::nullopt;
+  // learner's credentials. So the page's path is resolved only once its drive or share is that of
+  // one of the folders. A folder counts by its own text's, and by that of where it leads, which may
+  // be another drive (a profile moved behind a junction) and is what our commands give back.
+  // Resolving the folders reaches only the computers that they are on.
+  const auto lies_on_root = [&](const fs::path& folder) {
+    const auto folder_root = platform::path_root(folder);
     return folder_root && platform::is_same_file_name(*folder_root, *root);
   };
   std::vector<fs::path> candidates;
   for (const auto directory : folders) {
-    if (lies_on_root(paths[directory])) candidates.push_back(*paths[directory]);
+    const auto& folder = paths[directory];
+    if (!folder) continue;
+    const auto resolved = platform::resolve_links(*folder);
+    if (resolved && (lies_on_root(*folder) || lies_on_root(*resolved))) {
+      candidates.push_back(*resolved);
+    }
   }
   if (candidates.empty()) return std::nullopt;
 
   const auto resolved = platform::resolve_links(path);
   if (!resolved) return std::nullopt;
-  for (const auto& candidate : candidates) {
-    const auto folder = platform::resolve_links(candidate);
-    if (!folder) continue;
+  for (const auto& folder : candidates) {
     const auto [folder_rest, path_rest] =
-        std::mismatch(folder->begin(), folder->end(), resolved->begin(), resolved->end(),
+        std::mismatch(folder.begin(), folder.end(), resolved->begin(), resolved->end(),
                       platform::is_same_file_name);
-    if (folder_rest == folder->end() && (includes_folders || path_rest != resolved->end())) {
+    if (folder_rest == folder.end() && (includes_folders || path_rest != resolved->end())) {
       return *resolved;
     }
   }

@@ -16,7 +16,7 @@ struct PathScope {
 
   /// The path with ".." and links resolved, if it is a full path that then lies in the scope. Work
   /// on the returned path, never on the one that was checked. A path on a drive or share that none
-  /// of the folders is on is refused before anything is opened.
+  /// of the folders is on, or leads to, is refused before it is opened.
   std::optional<std::filesystem::path> admit(const std::filesystem::path& path,
                                              const AppPaths& paths) const;
 };

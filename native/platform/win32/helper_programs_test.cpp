@@ -10,11 +10,14 @@
 #include "platform/files.h"
 #include "platform/installer.h"
 #include "platform/synthesiser.h"
+#include "platform/testing/eventually.h"
+#include "platform/testing/real_desktop.h"
 #include "platform/testing/stand_in.h"
 #include "platform/testing/win32/system_stand_in.h"
 #include "platform/win32/child_process.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/other_windows.h"
+#include "platform/win32/window_class.h"
 
 namespace tovali::platform {
 namespace {
@@ -24,6 +27,8 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
 using testing::StartsWith;
 
 constexpr const char* kPowerShell = R"(WindowsPowerShell\v1.0\powershell.exe)";
@@ -105,6 +110,49 @@ TEST(RunProcess, HandsOnTheChildBeforeItRunsAndReadsWhatItPrinted) {
   EXPECT_EQ(trim_white_space(output->text), "done");
   EXPECT_EQ(handed, program.started().process);
   EXPECT_EQ(suspended, 1) << "the child must not run before it has been handed on";
+}
+
+/// A window of this process, brought in front of every other.
+class WindowInFront {
+ public:
+  WindowInFront() {
+    const WNDCLASSW window_class{.lpfnWndProc = DefWindowProcW,
+                                 .hInstance = GetModuleHandleW(nullptr),
+                                 .lpszClassName = L"TovaliTestInFront"};
+    RegisterClassW(&window_class);
+    window_.reset(CreateWindowExW(0, window_class.lpszClassName, L"In front",
+                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200, nullptr,
+                                  nullptr, window_class.hInstance, nullptr));
+    SetForegroundWindow(window_.get());
+    EXPECT_TRUE(eventually([&] {
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      return GetForegroundWindow() == window_.get();
+    }));
+  }
+
+ private:
+  UniqueWindow window_;
+};
+
+TEST(FocusScript, PassesOnTheForegroundBeforeItRunsOnlyWhileOurWindowIsInFront) {
+  SystemStandIn powershell(kPowerShell);
+  std::vector<std::pair<ProcessId, DWORD>> lent;
+  struct Lending {
+    explicit Lending(std::function<void(ProcessId)> allow) {
+      set_foreground_lending_for_testing(std::move(allow));
+    }
+    ~Lending() { set_foreground_lending_for_testing({}); }
+  } lending([&](ProcessId child) { lent.emplace_back(child, suspensions(child)); });
+
+  {
+    const auto other = open_other_program();
+    EXPECT_EQ(focus_window_by_title({"notes.txt"}), kNoMatch);
+    EXPECT_THAT(lent, IsEmpty()) << "a right that we do not have cannot be passed on";
+  }
+  const WindowInFront window;
+  EXPECT_EQ(focus_window_by_title({"notes.txt"}), kNoMatch);
+  EXPECT_THAT(lent, ElementsAre(Pair(powershell.started().process, 1)));
 }
 
 TEST(Installer, IsStartedWithItsSwitchesAndTheProgramsArguments) {

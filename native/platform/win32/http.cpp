@@ -11,6 +11,7 @@
 
 #include "foundation/text.h"
 #include "platform/web_address.h"
+#include "platform/win32/redirect.h"
 #include "platform/win32/wide_text.h"
 
 namespace tovali::platform {
@@ -26,14 +27,15 @@ struct CloseInternetHandle {
 using InternetHandle = std::unique_ptr<void, CloseInternetHandle>;
 
 /// The texts of WinHTTP's errors are in its own library, not among the system's.
-Failure last_http_failure() {
-  const DWORD code = GetLastError();
+Failure http_failure(DWORD code) {
   std::array<wchar_t, 512> text{};
   FormatMessageW(
       FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       GetModuleHandleW(L"winhttp.dll"), code, 0, text.data(), text.size(), nullptr);
   return fail("WinHTTP error {}: {}", code, trim_white_space(to_utf8(text.data())));
 }
+
+Failure last_http_failure() { return http_failure(GetLastError()); }
 
 struct Proxy {
   std::wstring server;
@@ -77,17 +79,6 @@ InternetHandle open_session(const Proxy& proxy) {
                                     0));
 }
 
-/// Location may be relative to the address that it answers. A relative one keeps that address's
-/// scheme, and its host unless it names one, which is all that an address rule looks at.
-std::string redirect_target(const std::string& from, const std::string& location) {
-  const std::size_t colon = location.find(':');
-  if (colon != location.npos && colon < location.find_first_of("/?#")) return location;
-  const std::size_t host = from.find("://") + 3;
-  if (location.starts_with("//")) return from.substr(0, host - 2) + location;
-  const std::string origin = from.substr(0, from.find('/', host));
-  return origin + (location.starts_with('/') ? "" : "/") + location;
-}
-
 class WinHttpResponse final : public HttpResponse {
  public:
   explicit WinHttpResponse(const AddressRule& may_visit) : may_visit_(may_visit) {}
@@ -129,8 +120,17 @@ class WinHttpResponse final : public HttpResponse {
     const bool received =
         WinHttpSendRequest(request_.get(), nullptr, 0, nullptr, 0, 0, context) != FALSE &&
         WinHttpReceiveResponse(request_.get(), nullptr) != FALSE;
+    const DWORD error = received ? ERROR_SUCCESS : GetLastError();
     if (!refusal_.empty()) return fail(refusal_);
-    if (!received) return last_http_failure();
+    // A redirect that WinHTTP declines, as it does one from https to http, never reaches the
+    // callback. Windows hands it back as the answer; Wine fails the receive, and then shows none
+    // of its headers. Where its target can be read, the rule gives the reason for the refusal.
+    if (received || error == ERROR_WINHTTP_REDIRECT_FAILED) {
+      const auto allowed =
+          check_unfollowed_redirect(address_, status(), header(WINHTTP_QUERY_LOCATION), may_visit_);
+      if (!allowed) return fail(allowed.error());
+    }
+    if (!received) return http_failure(error);
     return {};
   }
 

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <windows.h>
 
+#include <functional>
+#include <mutex>
+
 #include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/single_quotes.h"
@@ -84,15 +87,31 @@ class Win32Foreground final : public Foreground {
   }
 };
 
+std::mutex lending_mutex;
+std::function<void(ProcessId)> lending_for_testing;
+
+void allow_set_foreground(ProcessId child) {
+  {
+    const std::scoped_lock lock(lending_mutex);
+    if (lending_for_testing) return lending_for_testing(child);
+  }
+  AllowSetForegroundWindow(child);
+}
+
 /// Windows lets a process take the foreground only under its rules, which a child meets only when
 /// we pass on our right, and we have that only while our own window is in front.
 void lend_foreground(ProcessId child) {
-  if (Win32Foreground().is_self()) AllowSetForegroundWindow(child);
+  if (Win32Foreground().is_self()) allow_set_foreground(child);
 }
 
 }  // namespace
 
 std::unique_ptr<Foreground> open_foreground() { return std::make_unique<Win32Foreground>(); }
+
+void set_foreground_lending_for_testing(std::function<void(ProcessId)> allow) {
+  const std::scoped_lock lock(lending_mutex);
+  lending_for_testing = std::move(allow);
+}
 
 Result<std::string> focus_window_by_title(const TitleSearch& search) {
   return focus_window_by_title(search, kFocusTimeLimit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "foundation/result.h"
@@ -15,5 +16,9 @@ inline constexpr std::chrono::seconds kFocusTimeLimit{30};
 /// As `focus_window_by_title(search)`, with another limit than `kFocusTimeLimit`.
 Result<std::string> focus_window_by_title(const TitleSearch& search,
                                           std::chrono::milliseconds time_limit);
+
+/// Makes the focus command pass its right to the foreground to this instead of to Windows, until it
+/// is given an empty one. Only tests call it, to see whether and when the right is passed on.
+void set_foreground_lending_for_testing(std::function<void(ProcessId)> allow);
 
 }  // namespace tovali::platform
