@@ -2,6 +2,7 @@ import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { mkdtemp, rm } from "node:fs/promises";
 import { request as httpRequest } from "node:http";
+import { connect } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
@@ -71,27 +72,80 @@ test("pages of other origins are refused before anything is done for them", asyn
   expect(await server.codesSentTo(emailOf("learner"))).toEqual([]);
 });
 
-test("a JSON body over a megabyte is refused unread, and uploads may be larger", async ({
+interface RawAnswer {
+  status: number;
+  message: unknown;
+  /** From the first byte sent until the server closed the connection. */
+  milliseconds: number;
+}
+
+/**
+ * Sends a request line with its headers, and `body`, as they are on a connection of its own, and
+ * waits until the server closes it, as it does after refusing a body.
+ */
+function sendRaw(address: string, head: string, body: Uint8Array = new Uint8Array()) {
+  const { hostname, port } = new URL(address);
+  return new Promise<RawAnswer>((answered) => {
+    const started = performance.now();
+    const socket = connect(Number(port), hostname);
+    const received: Buffer[] = [];
+    socket.on("data", (data) => received.push(data));
+    // The body is refused before it has all been sent, so sending the rest may fail.
+    socket.on("error", () => {});
+    socket.on("close", () => {
+      const [head = "", content = "null"] = Buffer.concat(received).toString().split("\r\n\r\n");
+      answered({
+        status: Number(/^HTTP\/1\.1 (\d+)/.exec(head)?.[1]),
+        message: JSON.parse(content),
+        milliseconds: performance.now() - started,
+      });
+    });
+    socket.write(`${head}\r\nHost: ${hostname}\r\n\r\n`);
+    socket.write(body);
+  });
+}
+
+test("a body over its limit is refused before it is read, wherever it is sent", async ({
   server,
 }) => {
-  const tooLarge = JSON.stringify({
-    emailOrPhone: emailOf("learner"),
-    password: Array(10_000_000).fill(1),
+  const signIn = "POST /tovali/auth/login HTTP/1.1\r\nContent-Type: application/json";
+  // The server would wait five seconds for the rest of this one.
+  const declared = await sendRaw(
+    server.address,
+    `${signIn}\r\nContent-Length: 400000000`,
+    new Uint8Array(1024),
+  );
+  expect(declared).toEqual({
+    status: 413,
+    message: { message: expect.stringMatching(/\w/) },
+    milliseconds: expect.any(Number),
   });
-  const signIn = (body: BodyInit) =>
-    fetch(`${server.address}/tovali/auth/login`, {
-      method: "POST",
-      headers: { "Content-Type": "application/json" },
-      body,
-      duplex: "half",
-    } as RequestInit);
-  const inChunks = new Blob([tooLarge]).stream();
-  for (const response of [await signIn(tooLarge), await signIn(inChunks)]) {
-    expect(response.status).toBe(413);
-    expect(await response.json()).toEqual({ message: expect.stringMatching(/\w/) });
+  expect(declared.milliseconds).toBeLessThan(1000);
+
+  // Only as much is sent as the server reads, which a client that goes on sending cannot know.
+  const overAMegabyte = Buffer.concat([
+    Buffer.from(`${(20 << 20).toString(16)}\r\n`),
+    new Uint8Array((1 << 20) + 1),
+  ]);
+  for (const request of [
+    signIn,
+    "POST /nothing-here HTTP/1.1",
+    "PUT /tovali/auth/login HTTP/1.1",
+    "PATCH /tovali/course/computer-basics HTTP/1.1",
+  ]) {
+    for (const [framing, body] of [
+      ["Content-Length: 2097152", new Uint8Array(1024)],
+      ["Transfer-Encoding: chunked", overAMegabyte],
+    ] as const) {
+      const { status } = await sendRaw(server.address, `${request}\r\n${framing}`, body);
+      expect([request, framing, status]).toEqual([request, framing, 413]);
+    }
   }
   expect(await server.peakMemoryMegabytes()).toBeLessThan(200);
+  expect(await server.tokenFor("learner")).toMatch(/\w/);
+});
 
+test("uploads and the sync of a long time offline may be larger", async ({ server }) => {
   const token = await server.tokenFor("learner");
   const { uploadUrl } = await server.call<{ uploadUrl: string }>("POST", "/course/presigned-url", {
     token,
@@ -99,6 +153,33 @@ test("a JSON body over a megabyte is refused unread, and uploads may be larger",
   });
   const upload = await fetch(uploadUrl, { method: "PUT", body: new Uint8Array(3 << 20) });
   expect(upload.status).toBe(200);
+
+  const hierarchy = {
+    courseId: "spellingTool",
+    moduleIds: ["m".repeat(36)],
+    chapterId: "c".repeat(36),
+  };
+  const details = Array.from({ length: 5000 }, (_, index) => ({
+    id: `${index}`.padStart(36, "0"),
+    type: "EXERCISE_COMPLETE",
+    courseId: "spellingTool",
+    mode: "learn",
+    timestamp: new Date(2026, 0, 1, 10, 0, index).toJSON(),
+    data: {
+      score: 5,
+      userAnswer: "TUB",
+      exercise: { id: `${index}`.padStart(36, "0"), hierarchy },
+    },
+  }));
+  const actions = { courseId: "spellingTool", mode: "learn", details };
+  expect(JSON.stringify(actions).length).toBeGreaterThan(1 << 20);
+  await server.call("POST", "/user-progress-actions/sync", { token, body: actions });
+  const { data } = await server.call<{ data: { details: unknown[] } }>(
+    "GET",
+    "/user-progress-actions/get/spellingTool?mode=learn&version=0",
+    { token },
+  );
+  expect(data.details).toHaveLength(5000);
 });
 
 /** Posts with a connection of its own, as separate clients would; gives the status. */
