@@ -199,22 +199,45 @@ function postAlone(address: string, path: string, body: unknown): Promise<number
   });
 }
 
-test("password checks hold up no other request", async ({ server }) => {
-  const wrongSignIns = Array.from({ length: 40 }, () =>
-    postAlone(server.address, "/auth/login", {
-      emailOrPhone: emailOf("admin"),
-      password: "not the password",
-    }),
-  );
-  // Once one has been answered, the others are at the server.
-  await Promise.race(wrongSignIns);
-  const started = performance.now();
-  const catalog = await fetch(`${server.address}/tovali/public/courses`);
-  const waited = performance.now() - started;
-  expect(catalog.status).toBe(200);
-  // Each check takes about 60 ms, so the rest of them in a row would take two seconds.
-  expect(waited).toBeLessThan(1000);
-  expect(new Set(await Promise.all(wrongSignIns))).toEqual(new Set([401]));
+test("password checks and new passwords hold up no other request", async ({ server }) => {
+  const slowRequests = {
+    "wrong sign-ins": (index: number) =>
+      postAlone(server.address, "/auth/login", {
+        emailOrPhone: emailOf("admin"),
+        password: `not the password ${index}`,
+      }),
+    registrations: (index: number) =>
+      postAlone(server.address, "/auth/register", {
+        name: "Mala",
+        email: `mala-${index}@tovali.test`,
+        password: "long enough",
+      }),
+    "resets with a wrong code": () =>
+      postAlone(server.address, "/auth/reset-password", {
+        emailOrPhone: emailOf("creator"),
+        otp: "000000",
+        newPassword: "long enough",
+      }),
+  };
+  // After ten wrong codes the contact is locked, and its password stays.
+  const answers: Record<string, Set<number | undefined>> = {
+    "wrong sign-ins": new Set([401]),
+    registrations: new Set([200]),
+    "resets with a wrong code": new Set([400, 429]),
+  };
+  for (const [kind, send] of Object.entries(slowRequests)) {
+    const requests = Array.from({ length: 40 }, (_, index) => send(index));
+    // Once one has been answered, the others are at the server.
+    await Promise.race(requests);
+    const started = performance.now();
+    const catalog = await fetch(`${server.address}/tovali/public/courses`);
+    const waited = performance.now() - started;
+    expect(catalog.status).toBe(200);
+    // Each hash takes about 60 ms, so the rest of them in a row would take two seconds.
+    expect(waited, kind).toBeLessThan(1000);
+    expect([kind, new Set(await Promise.all(requests))]).toEqual([kind, answers[kind]]);
+  }
+  expect(await server.tokenFor("creator")).toMatch(/\w/);
 });
 
 /** Starts the program itself, without a password setting; gives what it printed before listening. */
