@@ -26,8 +26,9 @@ Outcome<void> check_still_signed_in(Accounts& accounts, const Call& call) {
 void add_password_routes(Router& router, Accounts& accounts) {
   router.add("POST", "/auth/register", Access::anyone, [&](const Call& call) {
     const NewPasswords passwords({text_member(call.body, "password")}, call.outside_lock);
-    return accounts.create(call.body, role::learner, passwords)
-        .map([&](const std::string& id) { return accounts.record(id); });
+    return accounts.create(call.body, role::learner, passwords).map([&](const std::string& id) {
+      return accounts.record(id);
+    });
   });
 
   router.add("POST", "/auth/login", Access::anyone, [&](const Call& call) -> Reply {

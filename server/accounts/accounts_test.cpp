@@ -182,7 +182,8 @@ class OutsideTheLockTest : public testing::Test {
 
   void TearDown() override { std::filesystem::remove_all(folder); }
 
-  Reply post(const std::string& path, const Json& body, const std::function<void()>& meanwhile = {}) {
+  Reply post(const std::string& path, const Json& body,
+             const std::function<void()>& meanwhile = {}) {
     const OutsideLock outside_lock = [&](const std::function<void()>& step) {
       ++steps;
       step();

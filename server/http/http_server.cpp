@@ -101,7 +101,7 @@ std::size_t body_limit(const httplib::Request& request) {
 
 /// Refuses a request whose declared length is over its limit, before any of its body is read.
 httplib::Server::HandlerResponse refuse_declared_too_large(const httplib::Request& request,
-                                                            httplib::Response& response) {
+                                                           httplib::Response& response) {
   if (request.get_header_value<std::uint64_t>("Content-Length") <= body_limit(request)) {
     return httplib::Server::HandlerResponse::Unhandled;
   }
@@ -124,15 +124,14 @@ std::optional<std::string> read_body(const httplib::Request& request, httplib::R
     if (keeping) kept.append(data, size);
     return true;
   };
-  const bool complete =
-      request.is_multipart_form_data()
-          ? read(
-                [&](const httplib::MultipartFormData& header) {
-                  keeping = !part.empty() && header.name == part;
-                  return true;
-                },
-                receive)
-          : read(receive);
+  const bool complete = request.is_multipart_form_data()
+                            ? read(
+                                  [&](const httplib::MultipartFormData& header) {
+                                    keeping = !part.empty() && header.name == part;
+                                    return true;
+                                  },
+                                  receive)
+                            : read(receive);
   if (complete) return kept;
   if (received > limit) {
     answer_and_close(response, 413, "The request is too large");
@@ -199,10 +198,10 @@ void add_media(httplib::Server& server, MediaStore& media) {
   server.Put("/media/(.+)", with_body([&media](const httplib::Request& request,
                                                httplib::Response& response, std::string bytes) {
                if (refuses_origin(request, response)) return;
-               write_reply(response,
-                           media.store(request.matches[1], request.get_param_value("signature"),
-                                       bytes)
-                               .map(success));
+               write_reply(
+                   response,
+                   media.store(request.matches[1], request.get_param_value("signature"), bytes)
+                       .map(success));
              }));
 
   server.Get("/media/(.+)", [&](const httplib::Request& request, httplib::Response& response) {
@@ -218,10 +217,8 @@ void add_media(httplib::Server& server, MediaStore& media) {
 
 /// Any other body is read within the JSON limit too, and dropped.
 void add_unrouted(httplib::Server& server) {
-  const auto not_found =
-      with_body([](const httplib::Request&, httplib::Response& response, const std::string&) {
-        response.status = 404;
-      });
+  const auto not_found = with_body([](const httplib::Request&, httplib::Response& response,
+                                      const std::string&) { response.status = 404; });
   server.Post(".*", not_found).Put(".*", not_found).Patch(".*", not_found).Delete(".*", not_found);
 }
 
