@@ -109,7 +109,7 @@ test("a body over its limit is refused before it is read, wherever it is sent", 
   server,
 }) => {
   const signIn = "POST /tovali/auth/login HTTP/1.1\r\nContent-Type: application/json";
-  // The server would wait five seconds for the rest of this one.
+  // Waiting for the rest, the server would answer only after its five-second read timeout.
   const declared = await sendRaw(
     server.address,
     `${signIn}\r\nContent-Length: 400000000`,
@@ -172,14 +172,28 @@ test("uploads and the sync of a long time offline may be larger", async ({ serve
     },
   }));
   const actions = { courseId: "spellingTool", mode: "learn", details };
-  expect(JSON.stringify(actions).length).toBeGreaterThan(1 << 20);
-  await server.call("POST", "/user-progress-actions/sync", { token, body: actions });
+  // Attempts keep the exercises that they showed, about 10 kB each.
+  const attempts = Array.from({ length: 200 }, (_, index) => ({
+    attemptId: `attempt-${index}`,
+    courseId: "spellingTool",
+    completedAt: new Date(2026, 0, 1, 10, 0, index).toJSON(),
+    snapshot: { resultItems: details.slice(0, 15) },
+  }));
+  for (const [path, body] of [
+    ["/user-progress-actions/sync", actions],
+    ["/attempt-history/sync", { attempts }],
+  ] as const) {
+    expect([path, JSON.stringify(body).length > 1 << 20]).toEqual([path, true]);
+    await server.call("POST", path, { token, body });
+  }
   const { data } = await server.call<{ data: { details: unknown[] } }>(
     "GET",
     "/user-progress-actions/get/spellingTool?mode=learn&version=0",
     { token },
   );
   expect(data.details).toHaveLength(5000);
+  const history = await server.call<{ data: unknown[] }>("GET", "/attempt-history/sync", { token });
+  expect(history.data).toHaveLength(200);
 });
 
 /** Posts with a connection of its own, as separate clients would; gives the status. */
