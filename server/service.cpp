@@ -40,12 +40,14 @@ bool Service::is_new() {
 }
 
 Outcome<void> Service::populate(const std::string& password) {
+  const NewPasswords passwords({password}, [](const auto& step) { step(); });
   const std::scoped_lock lock(mutex_);
   return database_.transaction([&]() -> Outcome<void> {
     std::string creator_id;
     for (const auto& [role, name, email, phone] : first_accounts) {
       const auto id = accounts_.create(
-          {{"name", name}, {"email", email}, {"phone", phone}, {"password", password}}, role);
+          {{"name", name}, {"email", email}, {"phone", phone}, {"password", password}}, role,
+          passwords);
       if (!id) return refusal_of(id);
       for (const auto contact : {email, phone}) accounts_.mark_verified(*parse_contact(contact));
       if (role == role::creator) creator_id = *id;

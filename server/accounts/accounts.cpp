@@ -5,7 +5,19 @@
 
 namespace tovali::server {
 
-Outcome<std::string> Accounts::create(const Json& details, std::string_view role) {
+NewPasswords::NewPasswords(const std::vector<std::string>& passwords,
+                           const OutsideLock& outside_lock) {
+  for (const std::string& password : passwords) {
+    if (password.size() >= min_password_length) hashes_[password];
+  }
+  if (hashes_.empty()) return;
+  outside_lock([&] {
+    for (auto& [password, hash] : hashes_) hash = hash_password(password);
+  });
+}
+
+Outcome<std::string> Accounts::create(const Json& details, std::string_view role,
+                                      const NewPasswords& passwords) {
   const auto is_given = [&](const char* name) {
     return !trimmed(text_member(details, name)).empty();
   };
@@ -18,10 +30,11 @@ Outcome<std::string> Accounts::create(const Json& details, std::string_view role
   database_.run(
       "INSERT INTO users (id, name, password_hash, role, custom_props) VALUES (?, '', '', ?, '{}')",
       {id, role});
-  return edit(id, details).map([&] { return id; });
+  return edit(id, details, passwords).map([&] { return id; });
 }
 
-Outcome<void> Accounts::edit(const std::string& user_id, const Json& changes) {
+Outcome<void> Accounts::edit(const std::string& user_id, const Json& changes,
+                             const NewPasswords& passwords) {
   if (const auto name = trimmed(text_member(changes, "name")); !name.empty()) {
     database_.run("UPDATE users SET name = ? WHERE id = ?", {name, user_id});
   }
@@ -30,7 +43,7 @@ Outcome<void> Accounts::edit(const std::string& user_id, const Json& changes) {
       .and_then([&] { return set_contact(user_id, text_member(changes, "phone"), false); })
       .and_then([&] {
         if (member(changes, "password").is_null()) return Outcome<void>();
-        return set_password(user_id, text_member(changes, "password"));
+        return set_password(user_id, text_member(changes, "password"), passwords);
       });
 }
 
@@ -65,12 +78,13 @@ void Accounts::merge_custom_props(const std::string& user_id, const Json& change
   database_.run("UPDATE users SET custom_props = ? WHERE id = ?", {props, user_id});
 }
 
-Outcome<void> Accounts::set_password(const std::string& user_id, const std::string& password) {
-  if (password.size() < 8) {
+Outcome<void> Accounts::set_password(const std::string& user_id, const std::string& password,
+                                     const NewPasswords& passwords) {
+  if (password.size() < min_password_length) {
     return refuse(Status::bad_request, "Password must be at least 8 characters long");
   }
   database_.run("UPDATE users SET password_hash = ? WHERE id = ?",
-                {hash_password(password), user_id});
+                {passwords.hash_of(password), user_id});
   return {};
 }
 
@@ -127,6 +141,10 @@ void Accounts::close_session(const std::string& session_id) {
 
 void Accounts::close_all_sessions(const std::string& user_id) {
   database_.run("DELETE FROM sessions WHERE user_id = ?", {user_id});
+}
+
+bool Accounts::is_open(const std::string& session_id) {
+  return database_.row("SELECT 1 FROM sessions WHERE id = ?", {session_id}).has_value();
 }
 
 std::optional<Caller> Accounts::caller_of(const std::string& token) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/accounts/contact.h"
 #include "server/api/caller.h"
@@ -11,16 +13,35 @@
 
 namespace tovali::server {
 
+inline constexpr std::size_t min_password_length = 8;
+
+/// The hashes of the passwords that a request sets. Hashing takes as long as a password check, so
+/// it too is done outside the lock, before the request writes anything.
+class NewPasswords {
+ public:
+  /// Hashes only the passwords that are long enough to be set.
+  NewPasswords(const std::vector<std::string>& passwords, const OutsideLock& outside_lock);
+
+  /// Of a password given to the constructor.
+  const std::string& hash_of(const std::string& password) const { return hashes_.at(password); }
+
+ private:
+  std::map<std::string, std::string> hashes_;
+};
+
 /// Users and their signed-in sessions.
 class Accounts {
  public:
   explicit Accounts(Database& database) : database_(database) {}
 
   /// The new user's id. Of `details` only name, contacts, password and custom properties count.
-  Outcome<std::string> create(const Json& details, std::string_view role);
+  Outcome<std::string> create(const Json& details, std::string_view role,
+                              const NewPasswords& passwords);
   /// Takes the same members as `create`, each only when present.
-  Outcome<void> edit(const std::string& user_id, const Json& changes);
-  Outcome<void> set_password(const std::string& user_id, const std::string& password);
+  Outcome<void> edit(const std::string& user_id, const Json& changes,
+                     const NewPasswords& passwords);
+  Outcome<void> set_password(const std::string& user_id, const std::string& password,
+                             const NewPasswords& passwords);
   void mark_verified(const Contact& contact);
 
   std::optional<std::string> find_user_id(const Contact& contact);
@@ -34,6 +55,8 @@ class Accounts {
   Json open_session(const std::string& user_id);
   void close_session(const std::string& session_id);
   void close_all_sessions(const std::string& user_id);
+  /// Whether the session is still open, which a request that let go of the lock checks again.
+  bool is_open(const std::string& session_id);
   std::optional<Caller> caller_of(const std::string& token);
 
  private:

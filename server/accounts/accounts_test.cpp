@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "server/accounts/account_routes.h"
 #include "server/testing/service_fixture.h"
 
 namespace tovali::server {
@@ -163,6 +164,77 @@ TEST_F(AccountsTest, BadInputIsTheClientsFault) {
       EXPECT_LT(reply.error().status, Status::server_error) << path << " " << body;
     }
   }
+}
+
+/// The account routes on a database of their own, where a test acts while a request is outside
+/// the lock.
+class OutsideTheLockTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder);
+    add_account_routes(router, accounts, codes);
+    const Json mala = {{"name", "Mala"}, {"email", "mala@tovali.test"}, {"password", "first one"}};
+    ASSERT_TRUE(post("/auth/register", mala));
+    const Reply session = sign_in("first one");
+    ASSERT_TRUE(session);
+    caller = accounts.caller_of(session->at("accessToken"));
+  }
+
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  Reply post(const std::string& path, const Json& body,
+             const std::function<void()>& meanwhile = {}) {
+    const OutsideLock outside_lock = [&](const std::function<void()>& step) {
+      ++steps;
+      step();
+      if (meanwhile) meanwhile();
+    };
+    return router.dispatch({"POST", path, {}, "", ""}, body, caller, outside_lock);
+  }
+
+  Reply sign_in(const std::string& password) {
+    return post("/auth/login", {{"emailOrPhone", "mala@tovali.test"}, {"password", password}});
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tovali-" + random_hex(8));
+  Database database{(std::filesystem::create_directories(folder), folder / "tovali.sqlite")};
+  Accounts accounts{database};
+  OneTimeCodes codes{folder / "outbox.jsonl"};
+  Router router;
+  std::optional<Caller> caller;
+  int steps = 0;
+};
+
+TEST_F(OutsideTheLockTest, NewPasswordsAreHashedOutsideTheLockAsChecksAre) {
+  const struct {
+    const char* path;
+    Json body;
+    int steps;
+  } cases[] = {
+      {"/auth/register",
+       {{"name", "Ravi"}, {"email", "ravi@tovali.test"}, {"password", "long enough"}},
+       1},
+      {"/auth/editme", Json::array({{{"password", "second one"}}}), 1},
+      {"/auth/change-password", {{"oldPassword", "second one"}, {"newPassword", "third one"}}, 2},
+      {"/auth/reset-password",
+       {{"emailOrPhone", "mala@tovali.test"}, {"otp", "000000"}, {"newPassword", "fourth one"}},
+       1},
+  };
+  for (const auto& [path, body, expected] : cases) {
+    steps = 0;
+    post(path, body);
+    EXPECT_EQ(steps, expected) << path;
+  }
+}
+
+TEST_F(OutsideTheLockTest, ASignOutDuringThePasswordCheckStopsTheChange) {
+  const Json change = {{"oldPassword", "first one"}, {"newPassword", "second one"}};
+  const Reply changed =
+      post("/auth/change-password", change, [&] { accounts.close_session(caller->session_id); });
+  ASSERT_FALSE(changed);
+  EXPECT_EQ(changed.error().status, Status::unauthorized);
+  EXPECT_TRUE(sign_in("first one"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -15,14 +16,32 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 // Naming the charset also keeps the library from compressing, which only costs time on loopback.
 constexpr const char* json_type = "application/json; charset=utf-8";
-// Recordings and course files; every other body is JSON, and far smaller.
+// Recordings and course files.
 constexpr std::size_t max_upload_bytes = std::size_t{512} << 20;
+// After a long time offline the page sends every unsent answer of a course, or every unsent
+// attempt, in one request: 5,000 answers come to 2.4 MB, an attempt to about 10 kB.
+constexpr std::size_t max_bulk_bytes = std::size_t{8} << 20;
+// Any other body is a small JSON document.
 constexpr std::size_t max_json_bytes = std::size_t{1} << 20;
 // An open connection holds a thread while it idles, and each browser keeps six.
 constexpr std::size_t thread_count = 32;
 
 void write_message(httplib::Response& response, const std::string& message) {
   response.set_content(to_text({{"message", message}}), json_type);
+}
+
+/// Answers with `message` and then closes the connection, which is out of step: the rest of the
+/// request's body has not been read, and would be taken for the next request.
+void answer_and_close(httplib::Response& response, int status, const std::string& message) {
+  response.status = status;
+  response.set_header("Connection", "close");
+  const std::string text = to_text({{"message", message}});
+  // The library closes a connection whose content provider fails, once the answer is out.
+  response.set_content_provider(text.size(), json_type,
+                                [text](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                  sink.write(text.data() + offset, text.size() - offset);
+                                  return false;
+                                });
 }
 
 void write_reply(httplib::Response& response, const Reply& reply) {
@@ -68,25 +87,74 @@ void allow_origin(const httplib::Request& request, httplib::Response& response) 
   response.set_header("Access-Control-Allow-Credentials", "true");
 }
 
-/// The body of a JSON request, or nothing when it is too large. The rest of a large body is read
-/// and dropped, so that the connection can carry the next request.
-std::optional<std::string> read_json_body(const httplib::Request& request,
-                                          const httplib::ContentReader& read) {
-  std::optional<std::string> body(std::in_place);
-  if (request.get_header_value<std::uint64_t>("Content-Length") > max_json_bytes) body.reset();
-  const auto keep = [&](const char* data, std::size_t size) {
-    if (body && body->size() + size > max_json_bytes) body.reset();
-    if (body) body->append(data, size);
+/// The most that the body of a request may hold.
+std::size_t body_limit(const httplib::Request& request) {
+  const std::string& path = request.path;
+  if (request.method == "PUT" && path.starts_with("/media/")) return max_upload_bytes;
+  if (request.method != "POST") return max_json_bytes;
+  if (path == "/tovali/transcription") return max_upload_bytes;
+  if (path == "/tovali/user-progress-actions/sync" || path == "/tovali/attempt-history/sync") {
+    return max_bulk_bytes;
+  }
+  return max_json_bytes;
+}
+
+/// Refuses a request whose declared length is over its limit, before any of its body is read.
+httplib::Server::HandlerResponse refuse_declared_too_large(const httplib::Request& request,
+                                                           httplib::Response& response) {
+  if (request.get_header_value<std::uint64_t>("Content-Length") <= body_limit(request)) {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
+  answer_and_close(response, 413, "The request is too large");
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+/// The body, read no further than its limit. With `part` named only that part of a form is kept,
+/// else only a body that is no form. Nothing when the body is too long or could not be read, and
+/// `response` then holds the refusal.
+std::optional<std::string> read_body(const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& read, std::string_view part) {
+  const std::size_t limit = body_limit(request);
+  std::size_t received = 0;
+  std::string kept;
+  bool keeping = part.empty() && !request.is_multipart_form_data();
+  const auto receive = [&](const char* data, std::size_t size) {
+    received += size;
+    if (received > limit) return false;
+    if (keeping) kept.append(data, size);
     return true;
   };
-  // A form carries no JSON, as before: its parts are dropped.
-  if (request.is_multipart_form_data()) {
-    read([](const httplib::MultipartFormData&) { return true; },
-         [](const char*, std::size_t) { return true; });
+  const bool complete = request.is_multipart_form_data()
+                            ? read(
+                                  [&](const httplib::MultipartFormData& header) {
+                                    keeping = !part.empty() && header.name == part;
+                                    return true;
+                                  },
+                                  receive)
+                            : read(receive);
+  if (complete) return kept;
+  if (received > limit) {
+    answer_and_close(response, 413, "The request is too large");
   } else {
-    read(keep);
+    answer_and_close(response, 400, "The request body could not be read");
   }
-  return body;
+  return std::nullopt;
+}
+
+using BodyHandler =
+    std::function<void(const httplib::Request&, httplib::Response&, std::string body)>;
+
+/// Every route that takes a body reads it this way, since the library would read any length of
+/// a body that comes in chunks.
+httplib::Server::HandlerWithContentReader with_body(BodyHandler handler,
+                                                    std::string_view part = {}) {
+  return [handler = std::move(handler), part](const httplib::Request& request,
+                                              httplib::Response& response,
+                                              const httplib::ContentReader& read) {
+    if (auto body = read_body(request, response, read, part)) {
+      handler(request, response, std::move(*body));
+    }
+  };
 }
 
 void answer_preflight(const httplib::Request& request, httplib::Response& response) {
@@ -109,39 +177,32 @@ void add_api(httplib::Server& server, Service& service) {
                                           bearer_token(request),
                                           std::move(body)}));
   };
-  // An upload, so it is read as the library reads every body.
-  server.Post("/tovali/transcription", [&](const auto& request, auto& response) {
-    if (refuses_origin(request, response)) return;
-    write_reply(response,
-                service.transcribe(bearer_token(request), request.get_file_value("audio").content));
-  });
-  const auto read_then_respond = [respond](const httplib::Request& request,
-                                           httplib::Response& response,
-                                           const httplib::ContentReader& read) {
-    auto body = read_json_body(request, read);
-    if (!body) {
-      response.status = 413;
-      return write_message(response, "The request is too large");
-    }
-    respond(request, response, std::move(*body));
-  };
-  // Readers come before the library's handlers; this one leaves out the upload above.
-  const std::string json_path = "/tovali(/(?!transcription$).*)";
-  server.Post(json_path, read_then_respond)
-      .Patch(json_path, read_then_respond)
-      .Delete(json_path, read_then_respond);
+  // Before the JSON routes, whose pattern takes it in too.
+  server.Post("/tovali/transcription",
+              with_body(
+                  [&service](const auto& request, auto& response, std::string audio) {
+                    if (refuses_origin(request, response)) return;
+                    write_reply(response, service.transcribe(bearer_token(request), audio));
+                  },
+                  "audio"));
+  const std::string json_path = "/tovali(/.*)";
+  server.Post(json_path, with_body(respond))
+      .Patch(json_path, with_body(respond))
+      .Delete(json_path, with_body(respond));
   // The library reads no body of a GET.
-  server.Get("/tovali(/.*)",
+  server.Get(json_path,
              [respond](const auto& request, auto& response) { respond(request, response, ""); });
 }
 
 void add_media(httplib::Server& server, MediaStore& media) {
-  server.Put("/media/(.+)", [&](const httplib::Request& request, httplib::Response& response) {
-    if (refuses_origin(request, response)) return;
-    write_reply(response,
-                media.store(request.matches[1], request.get_param_value("signature"), request.body)
-                    .map(success));
-  });
+  server.Put("/media/(.+)", with_body([&media](const httplib::Request& request,
+                                               httplib::Response& response, std::string bytes) {
+               if (refuses_origin(request, response)) return;
+               write_reply(
+                   response,
+                   media.store(request.matches[1], request.get_param_value("signature"), bytes)
+                       .map(success));
+             }));
 
   server.Get("/media/(.+)", [&](const httplib::Request& request, httplib::Response& response) {
     if (refuses_origin(request, response)) return;
@@ -152,6 +213,13 @@ void add_media(httplib::Server& server, MediaStore& media) {
     response.set_header("Accept-Ranges", "bytes");
     response.set_content(std::move(bytes).str(), content_type_of(*file));
   });
+}
+
+/// Any other body is read within the JSON limit too, and dropped.
+void add_unrouted(httplib::Server& server) {
+  const auto not_found = with_body([](const httplib::Request&, httplib::Response& response,
+                                      const std::string&) { response.status = 404; });
+  server.Post(".*", not_found).Put(".*", not_found).Patch(".*", not_found).Delete(".*", not_found);
 }
 
 void report_exception(const httplib::Request&, httplib::Response& response,
@@ -170,7 +238,9 @@ HttpServer::HttpServer() : server_(std::make_unique<httplib::Server>()) {
   server_->new_task_queue = [] {
     return std::make_unique<httplib::ThreadPool>(thread_count).release();
   };
+  // Each route's reader keeps its body to its own limit, no larger than this one.
   server_->set_payload_max_length(max_upload_bytes).set_tcp_nodelay(true);
+  server_->set_pre_routing_handler(refuse_declared_too_large);
   server_->set_keep_alive_max_count(1000);
   // The library's default would let two servers share one port without a word.
   server_->set_socket_options([](socket_t socket) {
@@ -194,7 +264,10 @@ std::optional<std::string> HttpServer::bind(int port) {
 void HttpServer::serve(Service& service) {
   server_->set_post_routing_handler(allow_origin).set_exception_handler(report_exception);
   server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-    if (response.body.empty()) write_message(response, "This request cannot be answered");
+    // An answer of its own has its type set.
+    if (!response.has_header("Content-Type")) {
+      write_message(response, "This request cannot be answered");
+    }
   });
   server_->Options(".*", answer_preflight);
   server_->Get("/countries/v3.1/all", [](const auto& request, auto& response) {
@@ -202,6 +275,7 @@ void HttpServer::serve(Service& service) {
   });
   add_api(*server_, service);
   add_media(*server_, service.media());
+  add_unrouted(*server_);
   server_->listen_after_bind();
 }
 
