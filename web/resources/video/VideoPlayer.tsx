@@ -3,15 +3,16 @@ import { isWebAddress, parseVideoStartTime } from "@/resources/mediaAddress";
 import styles from "./VideoPlayer.module.css";
 
 /**
- * Loads the player library on demand. Not through Suspense, which holds a drawn media element back
- * from the page for a moment: its "ready" and "play" events would fire then, and be lost.
+ * Loads the player library on demand, and only for an address that it may play. Not through
+ * Suspense, which holds a drawn media element back from the page for a moment: its "ready" and
+ * "play" events would fire then, and be lost.
  */
-function usePlayerLibrary(onFailure: () => void) {
+function usePlayerLibrary(isWanted: boolean, onFailure: () => void) {
   const [library, setLibrary] = useState<typeof import("react-player")>();
   const fail = useEffectEvent(onFailure);
   useEffect(() => {
-    import("react-player").then(setLibrary, () => fail());
-  }, []);
+    if (isWanted) import("react-player").then(setLibrary, () => fail());
+  }, [isWanted]);
   return library?.default;
 }
 
@@ -34,7 +35,7 @@ export function VideoPlayer(props: VideoPlayerProps) {
   const player = useRef<HTMLVideoElement>(null);
   const wasReady = useRef(false);
   const [hasFailed, setHasFailed] = useState(!isWebAddress(url));
-  const ReactPlayer = usePlayerLibrary(() => setHasFailed(true));
+  const ReactPlayer = usePlayerLibrary(isWebAddress(url), () => setHasFailed(true));
   // The embedded players take their parameters as an open list, which their types do not cover.
   const [config] = useState<object>(() => ({
     youtube: { modestbranding: 1, rel: 0, autoplay: +autoPlay, iv_load_policy: 3, playsinline: 1 },
